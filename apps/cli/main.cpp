@@ -1,0 +1,106 @@
+// `escape`: the headless runner. `escape check` loads every scene and reports every fault;
+// `escape run` plays a scene from a script or standard input (see docs/runner.md).
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/cli/runner.h"
+#include "engine/audio.h"
+#include "engine/browsers.h"
+#include "engine/engine.h"
+#include "engine/memory_store.h"
+#include "engine/recording_log.h"
+#include "engine/simulated_ads.h"
+#include "game/classes.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: escape check [--content DIR]\n"
+    "       escape run [--content DIR] [--scene NAME] [--store FILE | --memory-store]\n"
+    "                  [--dt SECONDS] [--ads SETTINGS] [--script FILE] [--open-pages]\n";
+
+std::string defaultContentDir() {
+  if (std::filesystem::is_directory("content/scenes")) return "content";
+  return ESCAPE_DEFAULT_CONTENT;
+}
+
+int check(const std::string& contentDir) {
+  engine::MemoryStore store;
+  engine::RecordingLog log;
+  engine::RecordingBrowser browser;
+  engine::SimulatedAdClient ads(engine::AdSimConfig{});
+  engine::RecordingAudio audio;
+  engine::ClassCatalog classes(game::allClasses());
+  engine::Engine e(contentDir, classes, {&store, &browser, &log, &ads, &audio});
+  const auto names = e.sceneNames();
+  std::size_t faults = 0;
+  if (names.empty()) {
+    std::cout << contentDir << "/scenes/index.json: names no scene\n";
+    return 1;
+  }
+  for (const auto& name : names)
+    for (const auto& fault : e.checkScene(name)) {
+      std::cout << fault << '\n';
+      ++faults;
+    }
+  std::cout << "checked " << names.size() << " scenes: " << faults << " faults\n";
+  return faults ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || (args[0] != "check" && args[0] != "run")) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  cli::RunOptions options;
+  options.contentDir = defaultContentDir();
+  std::string script;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string* {
+      return i + 1 < args.size() ? &args[++i] : nullptr;
+    };
+    const std::string* v = nullptr;
+    if (flag == "--memory-store") options.memoryStore = true;
+    else if (flag == "--open-pages") options.openPages = true;
+    else if (!(v = value())) {
+      std::cerr << "escape: " << flag << " needs a value\n" << kUsage;
+      return 2;
+    } else if (flag == "--content") options.contentDir = *v;
+    else if (flag == "--scene") options.scene = *v;
+    else if (flag == "--store") options.storeFile = *v;
+    else if (flag == "--ads") options.adSettings = *v;
+    else if (flag == "--script") script = *v;
+    else if (flag == "--dt") {
+      try {
+        options.dt = std::stof(*v);
+      } catch (const std::exception&) {
+        options.dt = 0;
+      }
+    } else {
+      std::cerr << "escape: unknown flag " << flag << '\n' << kUsage;
+      return 2;
+    }
+  }
+  if (args[0] == "check") return check(options.contentDir);
+
+  std::string error;
+  auto runner = cli::Runner::create(options, error);
+  if (!runner) {
+    std::cerr << "escape: " << error << '\n';
+    return 1;
+  }
+  if (script.empty()) return runner->executeAll(std::cin, std::cout);
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "escape: cannot read script " << script << '\n';
+    return 1;
+  }
+  return runner->executeAll(in, std::cout);
+}

@@ -1,0 +1,29 @@
+// What a front end draws each frame: one command per visible image, in painting order (later
+// commands on top). Every member is 4 bytes wide so that a web page can read the list straight out
+// of memory as a typed array.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;  // screen units of the scene's resolution, origin top left
+
+  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  bool empty() const { return w <= 0 || h <= 0; }
+  Rect intersect(const Rect& o) const;
+};
+
+struct DrawCommand {
+  std::int32_t picture;  // index in the engine's picture table; -1: a plain rectangle
+  float x, y, w, h;      // where the picture goes
+  float r, g, b, a;      // colour, alpha clamped to 0..1
+  float clipX, clipY, clipW, clipH;  // only this part of the screen may be painted
+};
+static_assert(sizeof(DrawCommand) == 13 * 4);
+
+using DisplayList = std::vector<DrawCommand>;
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+// The frame loop, scene changes, input routing and drawing of the engine.
+//
+// Sections: scenes and scene changes · the frame · delayed calls · input · geometry and drawing.
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+namespace engine {
+
+Rect Rect::intersect(const Rect& o) const {
+  float left = std::max(x, o.x), top = std::max(y, o.y);
+  float right = std::min(x + w, o.x + o.w), bottom = std::min(y + h, o.y + o.h);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+Engine::Engine(std::filesystem::path contentDir, const ClassCatalog& classes, Services services)
+    : contentDir_(std::move(contentDir)), classes_(classes), services_(services) {
+  display_.reserve(512);
+  queuedTaps_.reserve(16);
+}
+
+Engine::~Engine() {
+  // Calls and components go before the objects they point into.
+  slots_.clear();
+  scene_.reset();
+  kept_.clear();
+  services_.store->flushNow();
+}
+
+// ---- Scenes and scene changes ----
+
+LoadContext Engine::loadContext() {
+  return {contentDir_, &classes_, &pictures_, &sounds_, services_.audio, this};
+}
+
+std::filesystem::path Engine::sceneFile(std::string_view name, std::vector<std::string>& faults) {
+  auto index = readSceneIndex(contentDir_, faults);
+  auto it = index.find(std::string(name));
+  if (it != index.end()) return contentDir_ / "scenes" / it->second;
+  if (faults.empty())
+    faults.push_back(displayPath(contentDir_ / "scenes" / "index.json") + ": no scene named '" +
+                     std::string(name) + "'");
+  return {};
+}
+
+std::vector<std::string> Engine::sceneNames() {
+  std::vector<std::string> faults, names;
+  for (const auto& [name, file] : readSceneIndex(contentDir_, faults)) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> Engine::checkScene(std::string_view name) {
+  std::vector<std::string> faults;
+  auto file = sceneFile(name, faults);
+  if (!faults.empty()) return faults;
+  return loadSceneFile(file, loadContext()).faults;
+}
+
+std::vector<std::string> Engine::loadSceneNow(std::string_view name) {
+  std::vector<std::string> faults;
+  auto file = sceneFile(name, faults);
+  if (!faults.empty()) return faults;
+  LoadResult result = loadSceneFile(file, loadContext());
+  if (!result.scene) return result.faults;
+  if (result.scene->name != name)
+    return {result.scene->file + ": declares scene '" + result.scene->name + "', not '" +
+            std::string(name) + "'"};
+  swapScene(std::move(result.scene));
+  return {};
+}
+
+void Engine::swapScene(std::unique_ptr<Scene> next) {
+  services_.store->flushNow();
+  // Objects marked to be kept leave the old scene with their children and components.
+  std::unordered_set<const Object*> keptNow;
+  if (scene_) {
+    for (auto& owned : scene_->objects) {
+      Object* o = owned.get();
+      bool underKept = o->parent() && keptNow.count(o->parent());
+      if (!o->kept() && !underKept) continue;
+      keptNow.insert(o);
+      if (!underKept) o->detachFromParent();
+      kept_.push_back(std::move(owned));
+    }
+  }
+  std::unordered_set<const Object*> allKept;
+  for (const auto& k : kept_) allKept.insert(k.get());
+  std::vector<Slot> keptSlots;
+  for (const Slot& s : slots_)
+    if (allKept.count(s.object)) keptSlots.push_back(s);
+  std::unordered_set<const platform::Component*> staying;
+  for (const Slot& s : keptSlots) staying.insert(s.component);
+  scheduler_.discardIf([&](const platform::Component* c) { return !staying.count(c); });
+  slots_.clear();
+  scene_ = std::move(next);
+  requestedScene_.reset();
+  if (services_.ads) services_.ads->beginScene();
+  rebuildSlots(keptSlots);
+  for (const Slot& s : slots_)
+    if (!staying.count(s.component)) guarded(*s.component, "creation", [&] { s.component->awake(); });
+}
+
+void Engine::rebuildSlots(const std::vector<Slot>& keptSlots) {
+  slots_ = keptSlots;
+  for (auto& owned : scene_->objects)
+    for (auto& c : owned->components()) slots_.push_back({c.get(), owned.get(), false});
+}
+
+Object* Engine::object(std::string_view name) const {
+  if (scene_)
+    if (Object* o = scene_->find(name)) return o;
+  for (const auto& k : kept_)
+    if (k->name() == name) return k.get();
+  return nullptr;
+}
+
+// ---- The frame ----
+
+void Engine::queueTap(float x, float y) { queuedTaps_.emplace_back(x, y); }
+
+void Engine::frame(float dt) {
+  for (auto [x, y] : queuedTaps_) tap(x, y);
+  queuedTaps_.clear();
+  dt_ = dt;
+  now_ += dt;
+  runStartSteps();
+  runFrameSteps();
+  runDueCalls();
+  if (services_.ads) services_.ads->update(now_);
+  if (requestedScene_) {
+    std::string name = std::move(*requestedScene_);
+    requestedScene_.reset();
+    for (auto& f : loadSceneNow(name)) faults_.push_back(std::move(f));
+  }
+  buildDisplayList();
+  services_.store->tick();
+}
+
+template <class Call>
+void Engine::guarded(platform::Component& component, const char* step, Call&& call) {
+  // A component that throws loses this step, not the game.
+  try {
+    call();
+  } catch (const std::exception& e) {
+    faults_.push_back(component.classInfo().name() + " " + step + " on " +
+                      static_cast<Object&>(component.object()).path() + " failed: " + e.what());
+  }
+}
+
+void Engine::runStartSteps() {
+  for (Slot& s : slots_) {
+    if (s.started || !s.object->isShown()) continue;
+    s.started = true;
+    guarded(*s.component, "start", [&] { s.component->start(); });
+  }
+}
+
+void Engine::runFrameSteps() {
+  for (Slot& s : slots_)
+    if (s.started && s.object->isShown())
+      guarded(*s.component, "frame step", [&] { s.component->update(); });
+}
+
+// ---- Delayed calls ----
+
+void Engine::schedule(platform::Component& target, std::string_view method, double delay) {
+  int index = target.classInfo().methodIndex(method);
+  if (index < 0) {
+    faults_.push_back(target.classInfo().name() + " has no method " + std::string(method) +
+                      " (delayed call from " + static_cast<Object&>(target.object()).path() + ")");
+    return;
+  }
+  scheduler_.schedule(now_ + std::max(0.0, delay), target, index);
+}
+
+void Engine::runDueCalls() {
+  scheduler_.runDue(now_, [this](const PendingCall& call) {
+    guarded(*call.target, "delayed call", [&] {
+      call.target->classInfo().methods()[call.method].call(*call.target);
+    });
+  });
+}
+
+// ---- Input ----
+
+std::vector<Object*> Engine::roots() const {
+  std::vector<Object*> all;
+  if (scene_) all = scene_->roots;
+  for (const auto& k : kept_)
+    if (!k->parent()) all.push_back(k.get());
+  return all;
+}
+
+Engine::TapResult Engine::tap(float x, float y) {
+  TapResult result = hit(x, y);
+  if (result.receiver)
+    for (const ButtonBinding& b : result.receiver->bindings())
+      guarded(*b.target, "button", [&] { b.target->classInfo().methods()[b.method].call(*b.target); });
+  return result;
+}
+
+Engine::TapResult Engine::hit(float x, float y) {
+  TapResult result;
+  const auto all = roots();
+  for (auto it = all.rbegin(); it != all.rend() && !result.receiver; ++it)
+    result.receiver = hitTest(**it, {screen().w / 2, screen().h / 2, 1}, screen(), x, y,
+                              result.refused);
+  return result;
+}
+
+Object* Engine::hitTest(Object& object, Placement parent, Rect clip, float x, float y,
+                        std::vector<Object*>& refused) {
+  if (!object.activeSelf()) return nullptr;
+  const Placement at{parent.x + parent.scale * object.localPosition().x,
+                     parent.y - parent.scale * object.localPosition().y,
+                     parent.scale * object.scale()};
+  const Rect rect = rectOf(object, at);
+  const Rect inner = object.clips() ? clip.intersect(rect) : clip;
+  if (!inner.contains(x, y) && object.clips()) return nullptr;
+  const auto& children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Object* hit = hitTest(**it, at, inner, x, y, refused)) return hit;
+  if (!object.catchesTouches() || !rect.contains(x, y) || !clip.contains(x, y)) return nullptr;
+  if (object.hasButton() && !object.acceptsTouch(x, y)) {
+    refused.push_back(&object);
+    return nullptr;
+  }
+  return &object;
+}
+
+std::vector<Object*> Engine::buttons() const {
+  std::vector<Object*> found;
+  auto visit = [&](auto& self, Object& o) -> void {
+    if (!o.activeSelf()) return;
+    if (o.hasButton()) found.push_back(&o);
+    for (Object* c : o.children()) self(self, *c);
+  };
+  for (Object* r : roots()) visit(visit, *r);
+  return found;
+}
+
+std::string Engine::callHandler(std::string_view objectName, std::string_view method) {
+  Object* target = object(objectName);
+  if (!target) return "no object named '" + std::string(objectName) + "'";
+  for (auto& c : target->components()) {
+    const platform::ClassInfo& info = c->classInfo();
+    int index = info.methodIndex(method);
+    if (index < 0) continue;
+    if (info.methods()[index].kind != platform::MethodKind::Handler)
+      return info.name() + "." + std::string(method) + " is a step, run only as a delayed call";
+    guarded(*c, "handler", [&] { info.methods()[index].call(*c); });
+    return "";
+  }
+  return "no component on '" + std::string(objectName) + "' has a method " + std::string(method);
+}
+
+// ---- Geometry and drawing ----
+
+Rect Engine::screen() const {
+  return scene_ ? Rect{0, 0, scene_->width, scene_->height} : Rect{0, 0, 720, 1280};
+}
+
+Rect Engine::rectOf(const Object& object, Placement at) const {
+  const float w = object.width() * at.scale, h = object.height() * at.scale;
+  return {at.x - w / 2, at.y - h / 2, w, h};
+}
+
+// Scene units have y pointing up from the screen's centre; screen units have y pointing down
+// from its top left corner.
+Engine::Placement Engine::placementOf(const Object& object) const {
+  if (!object.parent()) {
+    return {screen().w / 2 + object.localPosition().x, screen().h / 2 - object.localPosition().y,
+            object.scale()};
+  }
+  const Placement p = placementOf(*object.parent());
+  return {p.x + p.scale * object.localPosition().x, p.y - p.scale * object.localPosition().y,
+          p.scale * object.scale()};
+}
+
+Rect Engine::visibleRect(const Object& object) const {
+  Rect visible = rectOf(object, placementOf(object));
+  visible = visible.intersect(screen());
+  for (const Object* a = object.parent(); a; a = a->parent())
+    if (a->clips()) visible = visible.intersect(rectOf(*a, placementOf(*a)));
+  return visible;
+}
+
+void Engine::buildDisplayList() {
+  display_.clear();
+  if (scene_)
+    for (Object* r : scene_->roots) paint(*r, {screen().w / 2, screen().h / 2, 1}, screen());
+  for (const auto& k : kept_)
+    if (!k->parent()) paint(*k, {screen().w / 2, screen().h / 2, 1}, screen());
+}
+
+void Engine::paint(const Object& object, Placement parent, Rect clip) {
+  if (!object.activeSelf()) return;
+  const Placement at{parent.x + parent.scale * object.localPosition().x,
+                     parent.y - parent.scale * object.localPosition().y,
+                     parent.scale * object.scale()};
+  const Rect rect = rectOf(object, at);
+  if (const Image* image = object.imageElement()) {
+    const platform::Color c = image->color();
+    const float alpha = std::clamp(c.a, 0.0f, 1.0f);
+    if (alpha > 0 && !rect.intersect(clip).empty()) {
+      const auto* picture = static_cast<const PictureAsset*>(image->picture());
+      display_.push_back({picture ? picture->index() : -1, rect.x, rect.y, rect.w, rect.h, c.r,
+                          c.g, c.b, alpha, clip.x, clip.y, clip.w, clip.h});
+    }
+  }
+  const Rect inner = object.clips() ? clip.intersect(rect) : clip;
+  if (inner.empty()) return;
+  for (const Object* child : object.children()) paint(*child, at, inner);
+}
+
+}  // namespace engine

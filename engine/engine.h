@@ -1,0 +1,136 @@
+// The engine: it loads scenes by name, runs the frame (input, start steps, per-frame steps,
+// delayed calls, scene change, display list), routes taps to buttons and keeps the promises the
+// game's components rely on through platform::Host. The same Engine drives the headless runner,
+// the tests and the web page.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/display_list.h"
+#include "engine/memory_store.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/scheduler.h"
+#include "engine/simulated_ads.h"
+#include "platform/component.h"
+
+namespace engine {
+
+// The outside services, owned by whoever runs the engine and outliving it.
+struct Services {
+  MemoryStore* store = nullptr;
+  platform::Browser* browser = nullptr;
+  platform::Log* log = nullptr;
+  SimulatedAdClient* ads = nullptr;
+  AudioSink* audio = nullptr;
+};
+
+class Engine final : public platform::Host {
+ public:
+  Engine(std::filesystem::path contentDir, const ClassCatalog& classes, Services services);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Scenes. Loading replaces the current scene at once (objects kept across loads stay); on any
+  // fault the current scene stays and the faults are returned.
+  std::vector<std::string> loadSceneNow(std::string_view name);
+  // Checks one scene file without touching the running scene.
+  std::vector<std::string> checkScene(std::string_view name);
+  std::vector<std::string> sceneNames();
+  const Scene* scene() const { return scene_.get(); }
+
+  // One frame of `dt` seconds.
+  void frame(float dt);
+  void queueTap(float x, float y);
+  double time() const { return now_; }
+
+  // Input. A tap goes to the topmost shown object that catches touches at that point, inside the
+  // clip rectangles of its ancestors; a button's hit-test hook may refuse and pass it beneath.
+  struct TapResult {
+    Object* receiver = nullptr;      // what took the tap, or null
+    std::vector<Object*> refused;    // buttons whose hook let the tap through, topmost first
+  };
+  TapResult tap(float x, float y);
+  // Where a tap would go, without running anything.
+  TapResult hit(float x, float y);
+  // The object's rectangle on screen, cut by its ancestors' clip rectangles.
+  Rect visibleRect(const Object& object) const;
+  // Every shown button object in painting order.
+  std::vector<Object*> buttons() const;
+  // Runs a public handler as a button would; returns "" or what is wrong.
+  std::string callHandler(std::string_view objectName, std::string_view method);
+
+  const DisplayList& displayList() const { return display_; }
+  const PictureTable& pictures() const { return pictures_; }
+  const SoundTable& sounds() const { return sounds_; }
+
+  Object* object(std::string_view name) const;
+  // Faults raised while running (a delayed call of an unknown method, a scene that failed to
+  // load, a component that threw), since the last take.
+  std::vector<std::string> takeFaults() { return std::exchange(faults_, {}); }
+  std::size_t pendingCalls() const { return scheduler_.pending(); }
+
+  // platform::Host
+  platform::SceneObject* findObject(std::string_view name) override { return object(name); }
+  void schedule(platform::Component& target, std::string_view method, double delay) override;
+  float deltaTime() const override { return dt_; }
+  void loadScene(std::string_view name) override { requestedScene_ = std::string(name); }
+  platform::Store& store() override { return *services_.store; }
+  platform::Browser& browser() override { return *services_.browser; }
+  platform::Log& log() override { return *services_.log; }
+  platform::AdClient& ads() override { return *services_.ads; }
+
+ private:
+  struct Slot {
+    platform::Component* component;
+    Object* object;
+    bool started;
+  };
+  struct Placement {  // an object's world transform
+    float x, y, scale;
+  };
+
+  LoadContext loadContext();
+  std::filesystem::path sceneFile(std::string_view name, std::vector<std::string>& faults);
+  void swapScene(std::unique_ptr<Scene> next);
+  void rebuildSlots(const std::vector<Slot>& keptSlots);
+  template <class Call>
+  void guarded(platform::Component& component, const char* step, Call&& call);
+  void runStartSteps();
+  void runFrameSteps();
+  void runDueCalls();
+  void buildDisplayList();
+  void paint(const Object& object, Placement parent, Rect clip);
+  Object* hitTest(Object& object, Placement parent, Rect clip, float x, float y,
+                  std::vector<Object*>& refused);
+  std::vector<Object*> roots() const;
+  Rect rectOf(const Object& object, Placement at) const;
+  Placement placementOf(const Object& object) const;
+  Rect screen() const;
+
+  std::filesystem::path contentDir_;
+  const ClassCatalog& classes_;
+  Services services_;
+  PictureTable pictures_;
+  SoundTable sounds_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::unique_ptr<Object>> kept_;  // objects kept across scene loads
+  std::vector<Slot> slots_;
+  Scheduler scheduler_;
+  std::vector<std::pair<float, float>> queuedTaps_;
+  std::optional<std::string> requestedScene_;
+  DisplayList display_;
+  std::vector<std::string> faults_;
+  double now_ = 0;
+  float dt_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The progress store kept durable in one text file, so that the game resumes where the player left
+// it even after the phone kills the app in the middle of a frame. A saved file looks like:
+//
+//   escape-progress 1
+//   tama4_In=1
+//   wallNo=3
+//   end 2
+//
+// The first line names the format; one KEY=N line per present key follows, in key order; the last
+// line counts those keys, so a file cut short is noticed instead of loading as partial progress.
+// Names are written as they are, without escaping, and the loader accepts only [A-Za-z0-9_]: a key
+// with any other character still works in memory for this session but is never saved (this is
+// reported once, when the name is interned).
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/memory_store.h"
+
+namespace engine {
+
+// Writes only touch memory. tick() saves when something changed and the save interval has passed
+// since the last attempt; flushNow() saves at once. A save writes a fresh temp file in the same
+// folder, syncs it and renames it over the old file, so a kill at any moment leaves the old
+// progress or the new, each whole. A file that does not load is reported, kept aside as
+// NAME.corrupt-YYYYMMDD-HHMMSS and play starts from empty progress. A failed save is reported
+// (once, until the problem changes or a save succeeds), stays in memory and is tried again at the
+// next due tick.
+class FileStore : public MemoryStore {
+ public:
+  using Report = std::function<void(std::string_view line)>;
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kSaveInterval = std::chrono::seconds(1);
+
+  // Loads `path` at once; `report` receives one line per problem (a bad file, a failed save).
+  FileStore(std::filesystem::path path, Report report,
+            Clock::duration saveInterval = kSaveInterval);
+  ~FileStore() override;
+  FileStore(const FileStore&) = delete;
+  FileStore& operator=(const FileStore&) = delete;
+
+  Key key(std::string_view name) override;
+  void tick() override;
+  void flushNow() override;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  void load();
+  void keepAside(std::string_view problem);
+  void removeLeftoverTemps() const;
+  void save(Clock::time_point now);
+  void say(const std::string& line) const;
+
+  std::filesystem::path path_;
+  Report report_;
+  Clock::duration saveInterval_;
+  Clock::time_point lastSave_;
+  std::string lastSaveProblem_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The progress store kept in memory: interned key names, each with a value and a present flag. The
+// game writes its flags every frame, so a write is an index and a compare; saving to disk is left
+// to FileStore, which hooks in through tick() and flushNow().
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/store.h"
+
+namespace engine {
+
+class MemoryStore : public platform::Store {
+ public:
+  // Interning allocates only for a name not seen before. Handles stay valid for the store's life,
+  // eraseAll included; a handle from another store is a programming error.
+  Key key(std::string_view name) override;
+  int read(Key key) const override;
+  bool contains(Key key) const override;
+  // Writing the value a present key already holds is not a change.
+  void write(Key key, int value) override;
+  void eraseAll() override;
+  using platform::Store::read;
+  using platform::Store::write;
+
+  // True when something was written or erased since the store was loaded or last saved.
+  bool changed() const { return changed_; }
+  // The present keys and their values, sorted by name.
+  std::vector<std::pair<std::string, int>> entries() const;
+
+  // The engine calls tick() at the end of every frame and flushNow() at every scene change and at
+  // exit; a store that only lives in memory has nothing to do at either.
+  virtual void tick() {}
+  virtual void flushNow() {}
+
+ protected:
+  void markSaved() { changed_ = false; }
+  std::size_t keyCount() const { return entries_.size(); }
+
+ private:
+  // An absent entry holds 0, so a read needs no branch on `present`.
+  struct Entry {
+    std::string name;
+    int value = 0;
+    bool present = false;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+
+  const Entry& entryAt(Key key) const;
+  Entry& entryAt(Key key);
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, Key, NameHash, std::equal_to<>> index_;
+  bool changed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+// A scene object as the engine keeps it: its place in the tree, its transform and rectangle, and
+// the optional elements the scene gave it (image, sound player, button, components). The scene
+// that loaded it owns it; it lives until that scene is discarded, or for the whole run once it is
+// marked to be kept across scene loads.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "platform/component.h"
+#include "platform/scene_object.h"
+
+namespace engine {
+
+class Object;
+
+class Image final : public platform::ImageElement {
+ public:
+  platform::PictureRef picture() const override { return picture_; }
+  void setPicture(platform::PictureRef picture) override { picture_ = picture; }
+  platform::Color color() const override { return color_; }
+  void setColor(platform::Color color) override { color_ = color; }
+
+ private:
+  platform::PictureRef picture_ = nullptr;  // none: the image is a plain rectangle of its colour
+  platform::Color color_;
+};
+
+class Speaker final : public platform::SoundPlayer {
+ public:
+  Speaker(const Object& owner, AudioSink& sink) : owner_(owner), sink_(sink) {}
+  void playOneShot(platform::SoundRef clip) override;
+
+ private:
+  const Object& owner_;
+  AudioSink& sink_;
+};
+
+// One handler of a button: the component that carries it and the index of the method in the
+// component's registry table. `label` is the scene's "Object.Method" text.
+struct ButtonBinding {
+  platform::Component* target = nullptr;
+  int method = -1;
+  std::string label;
+};
+
+class Object final : public platform::SceneObject {
+ public:
+  explicit Object(std::string name) : name_(std::move(name)) {}
+
+  // SceneObject
+  std::string_view name() const override { return name_; }
+  void setActive(bool active) override { active_ = active; }
+  bool activeSelf() const override { return active_; }
+  bool isShown() const override;
+  platform::Vec3 localPosition() const override { return position_; }
+  void setLocalPosition(platform::Vec3 position) override { position_ = position; }
+  platform::ImageElement* image() override { return image_ ? &*image_ : nullptr; }
+  platform::SoundPlayer* soundPlayer() override { return speaker_ ? &*speaker_ : nullptr; }
+  platform::Component* component(std::string_view className) override;
+  void keepAcrossSceneLoads() override { kept_ = true; }
+
+  // The path of names from the root, for messages: "/Canvas/View/move".
+  std::string path() const;
+
+  // Tree
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  void addChild(Object& child) {
+    child.parent_ = this;
+    children_.push_back(&child);
+  }
+  void detachFromParent();
+
+  // Layout: a rectangle of `size` centred on the position, scaled with the parent's scale.
+  float scale() const { return scale_; }
+  void setScale(float scale) { scale_ = scale; }
+  float width() const { return width_; }
+  float height() const { return height_; }
+  void setSize(float width, float height) {
+    width_ = width;
+    height_ = height;
+  }
+  // Whether the object clips its descendants (drawing and touches) to its rectangle.
+  bool clips() const { return clips_; }
+  void setClips(bool clips) { clips_ = clips; }
+  bool catchesTouches() const { return catchesTouches_; }
+  void setCatchesTouches(bool catches) { catchesTouches_ = catches; }
+  bool kept() const { return kept_; }
+
+  const Image* imageElement() const { return image_ ? &*image_ : nullptr; }
+  void addImage() { image_.emplace(); }
+  void addSpeaker(AudioSink& sink) { speaker_.emplace(*this, sink); }
+
+  bool hasButton() const { return hasButton_; }
+  void addButton() { hasButton_ = true; }
+  std::vector<ButtonBinding>& bindings() { return bindings_; }
+  const std::vector<ButtonBinding>& bindings() const { return bindings_; }
+  // The button's hit-test hooks: components on this object that may refuse a touch.
+  bool acceptsTouch(float screenX, float screenY) const;
+
+  std::vector<std::unique_ptr<platform::Component>>& components() { return components_; }
+
+ private:
+  std::string name_;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  platform::Vec3 position_;
+  float scale_ = 1;
+  float width_ = 0, height_ = 0;
+  bool active_ = true;
+  bool clips_ = false;
+  bool catchesTouches_ = false;
+  bool kept_ = false;
+  std::optional<Image> image_;
+  std::optional<Speaker> speaker_;
+  bool hasButton_ = false;
+  std::vector<ButtonBinding> bindings_;
+  std::vector<std::unique_ptr<platform::Component>> components_;
+};
+
+}  // namespace engine

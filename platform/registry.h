@@ -1,0 +1,165 @@
+// One registry table per component class: every field the scene may assign and every method a
+// button, a delayed call or the runner may name. The scene loader, the delayed calls and the
+// runner all go through it, so adding a field or a handler is one line in the class's table.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/types.h"
+
+namespace platform {
+
+enum class FieldKind {
+  Int,
+  Float,
+  String,
+  Object,
+  Picture,
+  Sound,
+  IntList,
+  ObjectList,
+  PictureList,
+  Image,        // an object's image element, usually looked up at start
+  SoundPlayer,  // an object's sound player, usually looked up at start
+  Handle,       // something the engine hands out (an ad object): readable, never assigned
+};
+
+std::string_view fieldKindName(FieldKind kind);
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind;
+  // Address of the field inside a component of the class; its type follows from `kind`.
+  std::function<void*(Component&)> address;
+  // For Handle fields: whether the handle holds anything.
+  std::function<bool(Component&)> handleSet;
+};
+
+// A button handler is public and may be bound in the scene or called by the runner; a step is
+// private to its class and runs only as a delayed call.
+enum class MethodKind { Handler, Step };
+
+struct MethodInfo {
+  std::string name;
+  MethodKind kind;
+  std::function<void(Component&)> call;
+};
+
+template <class T>
+struct FieldKindOf;
+template <>
+struct FieldKindOf<int> : std::integral_constant<FieldKind, FieldKind::Int> {};
+template <>
+struct FieldKindOf<float> : std::integral_constant<FieldKind, FieldKind::Float> {};
+template <>
+struct FieldKindOf<std::string> : std::integral_constant<FieldKind, FieldKind::String> {};
+template <>
+struct FieldKindOf<SceneObject*> : std::integral_constant<FieldKind, FieldKind::Object> {};
+template <>
+struct FieldKindOf<PictureRef> : std::integral_constant<FieldKind, FieldKind::Picture> {};
+template <>
+struct FieldKindOf<SoundRef> : std::integral_constant<FieldKind, FieldKind::Sound> {};
+template <>
+struct FieldKindOf<IntList> : std::integral_constant<FieldKind, FieldKind::IntList> {};
+template <>
+struct FieldKindOf<ObjectList> : std::integral_constant<FieldKind, FieldKind::ObjectList> {};
+template <>
+struct FieldKindOf<PictureList> : std::integral_constant<FieldKind, FieldKind::PictureList> {};
+template <>
+struct FieldKindOf<ImageElement*> : std::integral_constant<FieldKind, FieldKind::Image> {};
+template <>
+struct FieldKindOf<platform::SoundPlayer*>
+    : std::integral_constant<FieldKind, FieldKind::SoundPlayer> {};
+
+class ClassInfo {
+ public:
+  using Factory = std::unique_ptr<Component> (*)();
+
+  ClassInfo(std::string name, Factory factory, std::vector<FieldInfo> fields,
+            std::vector<MethodInfo> methods);
+
+  const std::string& name() const { return name_; }
+  std::unique_ptr<Component> create() const { return factory_(); }
+
+  // In declaration order.
+  const std::vector<FieldInfo>& fields() const { return fields_; }
+  const FieldInfo* field(std::string_view name) const;
+
+  const std::vector<MethodInfo>& methods() const { return methods_; }
+  // Index into methods(), or -1. A binary search over names: no allocation.
+  int methodIndex(std::string_view name) const;
+
+ private:
+  std::string name_;
+  Factory factory_;
+  std::vector<FieldInfo> fields_;
+  std::vector<MethodInfo> methods_;
+  std::vector<int> byName_;  // method indices sorted by name
+};
+
+// Builds a class's table once:
+//   static const ClassInfo info = ClassBuilder<fadein>("fadein")
+//       .field("image", &fadein::image).field("time", &fadein::time).build();
+template <class C>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(std::string name) : name_(std::move(name)) {}
+
+  // `Owner` is C or a base of it, so that a shared base can declare fields for its classes.
+  template <class T, class Owner>
+  ClassBuilder& field(std::string name, T Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, C>);
+    fields_.push_back({std::move(name), FieldKindOf<T>::value,
+                       [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); },
+                       nullptr});
+    return *this;
+  }
+
+  // A field the engine fills (an ad object); readable by the runner, never assigned by a scene.
+  template <class T, class Owner>
+  ClassBuilder& handle(std::string name, T Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, C>);
+    fields_.push_back({std::move(name), FieldKind::Handle,
+                       [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); },
+                       [member](Component& c) { return static_cast<bool>(static_cast<C&>(c).*member); }});
+    return *this;
+  }
+
+  template <class Owner>
+  ClassBuilder& handler(std::string name, void (Owner::*method)()) {
+    return add(std::move(name), MethodKind::Handler, method);
+  }
+  template <class Owner>
+  ClassBuilder& step(std::string name, void (Owner::*method)()) {
+    return add(std::move(name), MethodKind::Step, method);
+  }
+
+  ClassInfo build() {
+    return ClassInfo(std::move(name_), [] { return std::unique_ptr<Component>(new C()); },
+                     std::move(fields_), std::move(methods_));
+  }
+
+ private:
+  template <class Owner>
+  ClassBuilder& add(std::string name, MethodKind kind, void (Owner::*method)()) {
+    static_assert(std::is_base_of_v<Owner, C>);
+    methods_.push_back(
+        {std::move(name), kind, [method](Component& c) { (static_cast<C&>(c).*method)(); }});
+    return *this;
+  }
+
+  std::string name_;
+  std::vector<FieldInfo> fields_;
+  std::vector<MethodInfo> methods_;
+};
+
+}  // namespace platform
