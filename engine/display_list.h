@@ -17,9 +17,9 @@ struct Rect {
 };
 
 struct DrawCommand {
-  std::int32_t picture;  // index in the engine's picture table; -1: a plain rectangle
-  float x, y, w, h;      // where the picture goes
-  float r, g, b, a;      // colour, alpha clamped to 0..1
+  std::int32_t picture;              // index in the engine's picture table; -1: a plain rectangle
+  float x, y, w, h;                  // where the picture goes
+  float r, g, b, a;                  // colour, alpha clamped to 0..1
   float clipX, clipY, clipW, clipH;  // only this part of the screen may be painted
 };
 static_assert(sizeof(DrawCommand) == 13 * 4);

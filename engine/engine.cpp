@@ -18,6 +18,7 @@ Rect Rect::intersect(const Rect& o) const {
 Engine::Engine(std::filesystem::path contentDir, const ClassCatalog& classes, Services services)
     : contentDir_(std::move(contentDir)), classes_(classes), services_(services) {
   display_.reserve(512);
+  loops_.reserve(8);
   queuedTaps_.reserve(16);
 }
 
@@ -99,7 +100,8 @@ void Engine::swapScene(std::unique_ptr<Scene> next) {
   if (services_.ads) services_.ads->beginScene();
   rebuildSlots(keptSlots);
   for (const Slot& s : slots_)
-    if (!staying.count(s.component)) guarded(*s.component, "creation", [&] { s.component->awake(); });
+    if (!staying.count(s.component))
+      guarded(*s.component, "creation", [&] { s.component->awake(); });
 }
 
 void Engine::rebuildSlots(const std::vector<Slot>& keptSlots) {
@@ -177,9 +179,8 @@ void Engine::schedule(platform::Component& target, std::string_view method, doub
 
 void Engine::runDueCalls() {
   scheduler_.runDue(now_, [this](const PendingCall& call) {
-    guarded(*call.target, "delayed call", [&] {
-      call.target->classInfo().methods()[call.method].call(*call.target);
-    });
+    guarded(*call.target, "delayed call",
+            [&] { call.target->classInfo().methods()[call.method].call(*call.target); });
   });
 }
 
@@ -197,7 +198,8 @@ Engine::TapResult Engine::tap(float x, float y) {
   TapResult result = hit(x, y);
   if (result.receiver)
     for (const ButtonBinding& b : result.receiver->bindings())
-      guarded(*b.target, "button", [&] { b.target->classInfo().methods()[b.method].call(*b.target); });
+      guarded(*b.target, "button",
+              [&] { b.target->classInfo().methods()[b.method].call(*b.target); });
   return result;
 }
 
@@ -205,8 +207,8 @@ Engine::TapResult Engine::hit(float x, float y) {
   TapResult result;
   const auto all = roots();
   for (auto it = all.rbegin(); it != all.rend() && !result.receiver; ++it)
-    result.receiver = hitTest(**it, {screen().w / 2, screen().h / 2, 1}, screen(), x, y,
-                              result.refused);
+    result.receiver =
+        hitTest(**it, {screen().w / 2, screen().h / 2, 1}, screen(), x, y, result.refused);
   return result;
 }
 
@@ -239,6 +241,26 @@ std::vector<Object*> Engine::buttons() const {
   };
   for (Object* r : roots()) visit(visit, *r);
   return found;
+}
+
+std::string Engine::press(std::string_view name) {
+  Object* target = object(name);
+  const std::string quoted = "'" + std::string(name) + "'";
+  if (!target) return "no object named " + quoted;
+  if (!target->isShown()) return quoted + " is not shown";
+  const Rect r = visibleRect(*target);
+  if (r.empty()) return quoted + " is clipped away";
+  const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+  const TapResult where = hit(x, y);
+  // A button whose hook lets the tap through still counts as pressed: the tap goes beneath.
+  const bool reaches =
+      where.receiver == target ||
+      std::find(where.refused.begin(), where.refused.end(), target) != where.refused.end();
+  if (!reaches)
+    return where.receiver ? quoted + " lies under '" + std::string(where.receiver->name()) + "'"
+                          : quoted + " does not catch touches";
+  tap(x, y);
+  return "";
 }
 
 std::string Engine::callHandler(std::string_view objectName, std::string_view method) {
@@ -289,6 +311,7 @@ Rect Engine::visibleRect(const Object& object) const {
 
 void Engine::buildDisplayList() {
   display_.clear();
+  loops_.clear();
   if (scene_)
     for (Object* r : scene_->roots) paint(*r, {screen().w / 2, screen().h / 2, 1}, screen());
   for (const auto& k : kept_)
@@ -301,13 +324,14 @@ void Engine::paint(const Object& object, Placement parent, Rect clip) {
                      parent.y - parent.scale * object.localPosition().y,
                      parent.scale * object.scale()};
   const Rect rect = rectOf(object, at);
+  if (const SoundAsset* loop = object.loop()) loops_.push_back(loop->index());
   if (const Image* image = object.imageElement()) {
     const platform::Color c = image->color();
     const float alpha = std::clamp(c.a, 0.0f, 1.0f);
     if (alpha > 0 && !rect.intersect(clip).empty()) {
       const auto* picture = static_cast<const PictureAsset*>(image->picture());
-      display_.push_back({picture ? picture->index() : -1, rect.x, rect.y, rect.w, rect.h, c.r,
-                          c.g, c.b, alpha, clip.x, clip.y, clip.w, clip.h});
+      display_.push_back({picture ? picture->index() : -1, rect.x, rect.y, rect.w, rect.h, c.r, c.g,
+                          c.b, alpha, clip.x, clip.y, clip.w, clip.h});
     }
   }
   const Rect inner = object.clips() ? clip.intersect(rect) : clip;

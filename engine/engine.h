@@ -55,8 +55,8 @@ class Engine final : public platform::Host {
   // Input. A tap goes to the topmost shown object that catches touches at that point, inside the
   // clip rectangles of its ancestors; a button's hit-test hook may refuse and pass it beneath.
   struct TapResult {
-    Object* receiver = nullptr;      // what took the tap, or null
-    std::vector<Object*> refused;    // buttons whose hook let the tap through, topmost first
+    Object* receiver = nullptr;    // what took the tap, or null
+    std::vector<Object*> refused;  // buttons whose hook let the tap through, topmost first
   };
   TapResult tap(float x, float y);
   // Where a tap would go, without running anything.
@@ -65,10 +65,16 @@ class Engine final : public platform::Host {
   Rect visibleRect(const Object& object) const;
   // Every shown button object in painting order.
   std::vector<Object*> buttons() const;
+  // A tap at the centre of the named object's visible rectangle, refused ("" or what is wrong)
+  // when the object is not shown, is clipped away or lies under something else.
+  std::string press(std::string_view name);
   // Runs a public handler as a button would; returns "" or what is wrong.
   std::string callHandler(std::string_view objectName, std::string_view method);
 
   const DisplayList& displayList() const { return display_; }
+  // The looping clips that should sound now: those of shown objects that carry one, in painting
+  // order, as indices in the sound table. Updated with the display list.
+  const std::vector<std::int32_t>& loops() const { return loops_; }
   const PictureTable& pictures() const { return pictures_; }
   const SoundTable& sounds() const { return sounds_; }
 
@@ -128,6 +134,7 @@ class Engine final : public platform::Host {
   std::vector<std::pair<float, float>> queuedTaps_;
   std::optional<std::string> requestedScene_;
   DisplayList display_;
+  std::vector<std::int32_t> loops_;
   std::vector<std::string> faults_;
   double now_ = 0;
   float dt_ = 0;

@@ -7,9 +7,9 @@
 
 namespace engine {
 
+using nlohmann::json;
 using platform::FieldInfo;
 using platform::FieldKind;
-using nlohmann::json;
 
 namespace {
 
@@ -61,35 +61,41 @@ std::string readName(const json& v, std::string_view what, Find&& find, Ref& out
 }
 
 std::string read(const json& v, const NameResolver& names, platform::SceneObject*& out) {
-  return readName(v, "object", [&](const std::string& n) -> platform::SceneObject* {
-    return names.object(n);
-  }, out);
+  return readName(
+      v, "object", [&](const std::string& n) -> platform::SceneObject* { return names.object(n); },
+      out);
 }
 
 std::string read(const json& v, const NameResolver& names, platform::PictureRef& out) {
-  return readName(v, "picture", [&](const std::string& n) -> platform::PictureRef {
-    return names.pictures->find(n);
-  }, out);
+  return readName(
+      v, "picture",
+      [&](const std::string& n) -> platform::PictureRef { return names.pictures->find(n); }, out);
 }
 
 std::string read(const json& v, const NameResolver& names, platform::SoundRef& out) {
-  return readName(v, "sound", [&](const std::string& n) -> platform::SoundRef {
-    return names.sounds->find(n);
-  }, out);
+  return readName(
+      v, "sound", [&](const std::string& n) -> platform::SoundRef { return names.sounds->find(n); },
+      out);
 }
 
 std::string read(const json& v, const NameResolver& names, platform::ImageElement*& out) {
-  return readName(v, "object with an image", [&](const std::string& n) -> platform::ImageElement* {
-    Object* o = names.object(n);
-    return o ? o->image() : nullptr;
-  }, out);
+  return readName(
+      v, "object with an image",
+      [&](const std::string& n) -> platform::ImageElement* {
+        Object* o = names.object(n);
+        return o ? o->image() : nullptr;
+      },
+      out);
 }
 
 std::string read(const json& v, const NameResolver& names, platform::SoundPlayer*& out) {
-  return readName(v, "object with a sound player", [&](const std::string& n) -> platform::SoundPlayer* {
-    Object* o = names.object(n);
-    return o ? o->soundPlayer() : nullptr;
-  }, out);
+  return readName(
+      v, "object with a sound player",
+      [&](const std::string& n) -> platform::SoundPlayer* {
+        Object* o = names.object(n);
+        return o ? o->soundPlayer() : nullptr;
+      },
+      out);
 }
 
 template <class T>
@@ -164,6 +170,7 @@ bool isListKind(FieldKind kind) {
 }
 
 std::string formatFloat(double value) {
+  if (value == 0) value = 0;  // no "-0" for a board placed at column 0
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
   return std::string(buffer, result.ptr);
@@ -173,19 +180,30 @@ std::string assignField(platform::Component& component, const FieldInfo& field, 
                         const NameResolver& names) {
   void* address = field.address(component);
   switch (field.kind) {
-    case FieldKind::Int: return assignScalar<int>(address, value, names);
-    case FieldKind::Float: return assignScalar<float>(address, value, names);
-    case FieldKind::String: return assignScalar<std::string>(address, value, names);
-    case FieldKind::Object: return assignScalar<platform::SceneObject*>(address, value, names);
-    case FieldKind::Picture: return assignScalar<platform::PictureRef>(address, value, names);
-    case FieldKind::Sound: return assignScalar<platform::SoundRef>(address, value, names);
-    case FieldKind::Image: return assignScalar<platform::ImageElement*>(address, value, names);
+    case FieldKind::Int:
+      return assignScalar<int>(address, value, names);
+    case FieldKind::Float:
+      return assignScalar<float>(address, value, names);
+    case FieldKind::String:
+      return assignScalar<std::string>(address, value, names);
+    case FieldKind::Object:
+      return assignScalar<platform::SceneObject*>(address, value, names);
+    case FieldKind::Picture:
+      return assignScalar<platform::PictureRef>(address, value, names);
+    case FieldKind::Sound:
+      return assignScalar<platform::SoundRef>(address, value, names);
+    case FieldKind::Image:
+      return assignScalar<platform::ImageElement*>(address, value, names);
     case FieldKind::SoundPlayer:
       return assignScalar<platform::SoundPlayer*>(address, value, names);
-    case FieldKind::IntList: return assignList<int>(address, value, names);
-    case FieldKind::ObjectList: return assignList<platform::SceneObject*>(address, value, names);
-    case FieldKind::PictureList: return assignList<platform::PictureRef>(address, value, names);
-    case FieldKind::Handle: return "is set by the game itself, not assigned";
+    case FieldKind::IntList:
+      return assignList<int>(address, value, names);
+    case FieldKind::ObjectList:
+      return assignList<platform::SceneObject*>(address, value, names);
+    case FieldKind::PictureList:
+      return assignList<platform::PictureRef>(address, value, names);
+    case FieldKind::Handle:
+      return "is set by the game itself, not assigned";
   }
   return "has an unknown kind";
 }
@@ -194,30 +212,44 @@ std::string assignEntry(platform::Component& component, const FieldInfo& field, 
                         const json& value, const NameResolver& names) {
   void* address = field.address(component);
   switch (field.kind) {
-    case FieldKind::IntList: return assignListEntry<int>(address, index, value, names);
+    case FieldKind::IntList:
+      return assignListEntry<int>(address, index, value, names);
     case FieldKind::ObjectList:
       return assignListEntry<platform::SceneObject*>(address, index, value, names);
     case FieldKind::PictureList:
       return assignListEntry<platform::PictureRef>(address, index, value, names);
-    default: return "is no list";
+    default:
+      return "is no list";
   }
 }
 
 std::string formatField(platform::Component& component, const FieldInfo& field) {
   void* address = field.address(component);
   switch (field.kind) {
-    case FieldKind::Int: return text(*static_cast<int*>(address));
-    case FieldKind::Float: return text(*static_cast<float*>(address));
-    case FieldKind::String: return text(*static_cast<std::string*>(address));
-    case FieldKind::Object: return text(*static_cast<platform::SceneObject**>(address));
-    case FieldKind::Picture: return text(*static_cast<platform::PictureRef*>(address));
-    case FieldKind::Sound: return text(*static_cast<platform::SoundRef*>(address));
-    case FieldKind::Image: return *static_cast<void**>(address) ? "image" : "-";
-    case FieldKind::SoundPlayer: return *static_cast<void**>(address) ? "sound player" : "-";
-    case FieldKind::IntList: return listText<int>(address);
-    case FieldKind::ObjectList: return listText<platform::SceneObject*>(address);
-    case FieldKind::PictureList: return listText<platform::PictureRef>(address);
-    case FieldKind::Handle: return field.handleSet(component) ? "set" : "-";
+    case FieldKind::Int:
+      return text(*static_cast<int*>(address));
+    case FieldKind::Float:
+      return text(*static_cast<float*>(address));
+    case FieldKind::String:
+      return text(*static_cast<std::string*>(address));
+    case FieldKind::Object:
+      return text(*static_cast<platform::SceneObject**>(address));
+    case FieldKind::Picture:
+      return text(*static_cast<platform::PictureRef*>(address));
+    case FieldKind::Sound:
+      return text(*static_cast<platform::SoundRef*>(address));
+    case FieldKind::Image:
+      return *static_cast<void**>(address) ? "image" : "-";
+    case FieldKind::SoundPlayer:
+      return *static_cast<void**>(address) ? "sound player" : "-";
+    case FieldKind::IntList:
+      return listText<int>(address);
+    case FieldKind::ObjectList:
+      return listText<platform::SceneObject*>(address);
+    case FieldKind::PictureList:
+      return listText<platform::PictureRef>(address);
+    case FieldKind::Handle:
+      return field.handleSet(component) ? "set" : "-";
   }
   return "?";
 }
@@ -226,10 +258,14 @@ bool formatEntry(platform::Component& component, const FieldInfo& field, std::si
                  std::string& out) {
   void* address = field.address(component);
   switch (field.kind) {
-    case FieldKind::IntList: return entryText<int>(address, index, out);
-    case FieldKind::ObjectList: return entryText<platform::SceneObject*>(address, index, out);
-    case FieldKind::PictureList: return entryText<platform::PictureRef>(address, index, out);
-    default: return false;
+    case FieldKind::IntList:
+      return entryText<int>(address, index, out);
+    case FieldKind::ObjectList:
+      return entryText<platform::SceneObject*>(address, index, out);
+    case FieldKind::PictureList:
+      return entryText<platform::PictureRef>(address, index, out);
+    default:
+      return false;
   }
 }
 

@@ -1,123 +1,27 @@
-// The progress file: its text format, the loader that refuses anything it did not write itself,
-// the atomic save and the handling of a file that is corrupt or cannot be written.
+// The progress file: the loader that refuses anything it did not write itself (the text form is in
+// progress_text.cpp), the atomic save and the handling of a file that is corrupt or cannot be
+// written.
 //
-// Sections: text format (formatProgress, parseProgress), file system helpers, FileStore.
+// Sections: file system helpers, FileStore.
 #include "engine/file_store.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
-#include <optional>
 #include <system_error>
-#include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "engine/progress_text.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kHeader = "escape-progress 1";
-constexpr std::string_view kEndWord = "end ";
-
-using Entries = std::vector<std::pair<std::string, int>>;
-
-bool isSavableName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
-      return false;
-  return true;
-}
-
-// A piece of a bad file, short and printable, fit for a one-line report.
-std::string quoted(std::string_view text) {
-  constexpr std::size_t kMaxShown = 40;
-  std::string shown = "'";
-  for (char c : text.substr(0, kMaxShown)) shown += (c >= ' ' && c <= '~') ? c : '?';
-  if (text.size() > kMaxShown) shown += "...";
-  return shown + "'";
-}
-
-template <typename Number>
-std::optional<Number> parseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return number;
-}
-
-std::string formatProgress(const Entries& entries) {
-  std::string text(kHeader);
-  text += '\n';
-  std::size_t count = 0;
-  for (const auto& [name, value] : entries) {
-    if (!isSavableName(name)) continue;
-    text += name + '=' + std::to_string(value) + '\n';
-    ++count;
-  }
-  text += std::string(kEndWord) + std::to_string(count) + '\n';
-  return text;
-}
-
-struct Parsed {
-  Entries entries;
-  std::string problem;  // empty when the whole file loaded
-};
-
-Parsed refuse(std::string problem) { return {{}, std::move(problem)}; }
-
-Parsed refuseLine(std::size_t lineNo, const std::string& problem) {
-  return refuse("line " + std::to_string(lineNo) + ": " + problem);
-}
-
-Parsed parseProgress(std::string_view text) {
-  if (text.empty()) return refuse("empty file");
-  Parsed parsed;
-  std::unordered_set<std::string_view> names;
-  bool ended = false;
-  std::size_t lineNo = 1;
-  for (; !text.empty(); ++lineNo) {
-    const std::size_t newline = text.find('\n');
-    if (newline == std::string_view::npos) return refuseLine(lineNo, "cut short in mid-line");
-    const std::string_view line = text.substr(0, newline);
-    text.remove_prefix(newline + 1);
-
-    if (lineNo == 1) {
-      if (line != kHeader)
-        return refuseLine(1, "expected '" + std::string(kHeader) + "', found " + quoted(line));
-    } else if (ended) {
-      return refuseLine(lineNo, "text after the end line");
-    } else if (line.starts_with(kEndWord)) {
-      const auto count = parseNumber<std::size_t>(line.substr(kEndWord.size()));
-      if (!count) return refuseLine(lineNo, "bad key count in " + quoted(line));
-      if (*count != parsed.entries.size())
-        return refuseLine(lineNo, "end line counts " + std::to_string(*count) +
-                                      " keys but the file has " +
-                                      std::to_string(parsed.entries.size()));
-      ended = true;
-    } else {
-      const std::size_t equals = line.find('=');
-      if (equals == std::string_view::npos)
-        return refuseLine(lineNo, "expected KEY=N, found " + quoted(line));
-      const std::string_view name = line.substr(0, equals);
-      if (!isSavableName(name))
-        return refuseLine(lineNo, "bad key name " + quoted(name) + " (only A-Z a-z 0-9 _)");
-      const auto value = parseNumber<int>(line.substr(equals + 1));
-      if (!value) return refuseLine(lineNo, "bad number in " + quoted(line));
-      if (!names.insert(name).second) return refuseLine(lineNo, "key " + quoted(name) + " again");
-      parsed.entries.emplace_back(name, *value);
-    }
-  }
-  if (!ended) return refuse("cut short after line " + std::to_string(lineNo - 1) + ", no end line");
-  return parsed;
-}
 
 // File system helpers. Each returns what went wrong as text, or an empty string on success.
 
@@ -224,8 +128,8 @@ FileStore::~FileStore() { flushNow(); }
 platform::Store::Key FileStore::key(std::string_view name) {
   const std::size_t known = keyCount();
   const Key handle = MemoryStore::key(name);
-  if (handle >= known && !isSavableName(name))
-    say("STORE: key " + quoted(name) +
+  if (handle >= known && !isSavableKeyName(name))
+    say("STORE: key " + quotedForReport(name) +
         " has characters other than A-Z a-z 0-9 _ and is not saved to " + path_.string());
   return handle;
 }
@@ -251,7 +155,8 @@ void FileStore::load() {
   std::string text;
   const std::string readProblem = readWhole(fd, text);
   ::close(fd);
-  const Parsed parsed = readProblem.empty() ? parseProgress(text) : refuse(readProblem);
+  const ParsedProgress parsed =
+      readProblem.empty() ? parseProgress(text) : ParsedProgress{{}, readProblem};
   if (!parsed.problem.empty()) {
     keepAside(parsed.problem);
     return;

@@ -1,16 +1,7 @@
-// The progress store kept durable in one text file, so that the game resumes where the player left
-// it even after the phone kills the app in the middle of a frame. A saved file looks like:
-//
-//   escape-progress 1
-//   tama4_In=1
-//   wallNo=3
-//   end 2
-//
-// The first line names the format; one KEY=N line per present key follows, in key order; the last
-// line counts those keys, so a file cut short is noticed instead of loading as partial progress.
-// Names are written as they are, without escaping, and the loader accepts only [A-Za-z0-9_]: a key
-// with any other character still works in memory for this session but is never saved (this is
-// reported once, when the name is interned).
+// The progress store kept durable in one text file (its form is in progress_text.h), so that the
+// game resumes where the player left it even after the phone kills the app in the middle of a
+// frame. A key whose name the text form cannot hold still works in memory for this session but is
+// never saved (this is reported once, when the name is interned).
 #pragma once
 
 #include <chrono>

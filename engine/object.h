@@ -96,6 +96,10 @@ class Object final : public platform::SceneObject {
   void addImage() { image_.emplace(); }
   void addSpeaker(AudioSink& sink) { speaker_.emplace(*this, sink); }
 
+  // A clip that loops while the object is shown (background music).
+  const SoundAsset* loop() const { return loop_; }
+  void setLoop(const SoundAsset* clip) { loop_ = clip; }
+
   bool hasButton() const { return hasButton_; }
   void addButton() { hasButton_ = true; }
   std::vector<ButtonBinding>& bindings() { return bindings_; }
@@ -118,6 +122,7 @@ class Object final : public platform::SceneObject {
   bool kept_ = false;
   std::optional<Image> image_;
   std::optional<Speaker> speaker_;
+  const SoundAsset* loop_ = nullptr;
   bool hasButton_ = false;
   std::vector<ButtonBinding> bindings_;
   std::vector<std::unique_ptr<platform::Component>> components_;

@@ -1,18 +1,17 @@
 // The registry tables' shared lookups. A class that names a field or method twice is a programming
 // error in its table and stops the program at once, before any scene can rely on either entry.
+#include "platform/registry.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-
-#include "platform/registry.h"
 
 namespace platform {
 
 std::string_view fieldKindName(FieldKind kind) {
   static constexpr std::string_view kNames[] = {
-      "integer",      "float",       "string",       "object",       "picture",
-      "sound",        "integer list", "object list", "picture list", "image element",
-      "sound player", "handle"};
+      "integer",      "float",       "string",       "object",        "picture",      "sound",
+      "integer list", "object list", "picture list", "image element", "sound player", "handle"};
   return kNames[static_cast<int>(kind)];
 }
 
@@ -48,9 +47,9 @@ const FieldInfo* ClassInfo::field(std::string_view name) const {
 }
 
 int ClassInfo::methodIndex(std::string_view name) const {
-  auto it = std::lower_bound(byName_.begin(), byName_.end(), name, [this](int i, std::string_view n) {
-    return std::string_view(methods_[i].name) < n;
-  });
+  auto it = std::lower_bound(
+      byName_.begin(), byName_.end(), name,
+      [this](int i, std::string_view n) { return std::string_view(methods_[i].name) < n; });
   if (it == byName_.end() || methods_[*it].name != name) return -1;
   return *it;
 }

@@ -20,7 +20,7 @@ struct StringHash {
 struct Scene {
   std::string name;
   std::string file;  // as named in messages, relative to the working folder where possible
-  float width = 720, height = 1280;  // reference resolution; screen origin top left
+  float width = 720, height = 1280;              // reference resolution; screen origin top left
   std::vector<std::unique_ptr<Object>> objects;  // parents before children
   std::vector<Object*> roots;
   std::unordered_map<std::string, Object*, StringHash, std::equal_to<>> byName;

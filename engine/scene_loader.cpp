@@ -3,8 +3,8 @@
 // assigns their fields and binds the buttons, since both may name any object of the scene.
 #include "engine/scene_loader.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <set>
 
 #include "engine/field_values.h"
@@ -22,11 +22,14 @@ std::string displayPath(const std::filesystem::path& file) {
 
 namespace {
 
+// C stdio rather than streams: the web build would otherwise carry the whole stream library.
 bool readText(const std::filesystem::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
   if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;)
+    text.append(buffer, got);
+  return !std::ferror(in.get());
 }
 
 std::string lineAndColumn(const std::string& text, std::size_t byte) {
@@ -95,7 +98,8 @@ class Builder {
       return context_.sounds->add(n, p) != nullptr;
     });
     if (auto it = root.find("objects"); it != root.end()) {
-      if (!it->is_array()) fault("", "'objects' must be a list");
+      if (!it->is_array())
+        fault("", "'objects' must be a list");
       else
         for (const json& node : *it) buildObject(node, nullptr, "");
     } else {
@@ -147,11 +151,15 @@ class Builder {
       }
       const std::string file = path.template get<std::string>();
       std::error_code ec;
-      if (!isSafeRelativePath(file))
+      if (!isSafeRelativePath(file)) {
         fault("", place + ": '" + file + "' must be a path inside the content folder");
-      else if (!std::filesystem::is_regular_file(context_.contentDir / file, ec))
+        continue;
+      }
+      if (!std::filesystem::is_regular_file(context_.contentDir / file, ec))
         fault("", place + ": file '" + file + "' does not exist");
-      else if (!add(name, file))
+      // The name is entered even when its file is at fault, so that the objects using it report
+      // nothing more: one fault, one line.
+      if (!add(name, file))
         fault("", place + ": the name already stands for another file in an earlier scene");
     }
   }
@@ -184,36 +192,45 @@ class Builder {
     if (!scene_->byName.emplace(name, &object).second)
       fault(path, "duplicate name '" + name + "': the game finds objects by name");
     scene_->objects.push_back(std::move(owned));
-    if (parent) parent->addChild(object);
-    else scene_->roots.push_back(&object);
+    if (parent)
+      parent->addChild(object);
+    else
+      scene_->roots.push_back(&object);
     readObjectProperties(node, object, path);
     built_.push_back({&object, &node});
     if (auto children = node.find("children"); children != node.end()) {
-      if (!children->is_array()) fault(path, "'children' must be a list");
+      if (!children->is_array())
+        fault(path, "'children' must be a list");
       else
         for (const json& child : *children) buildObject(child, &object, path);
     }
   }
 
   void readObjectProperties(const json& node, Object& object, const std::string& path) {
-    static const std::set<std::string> kKeys = {"name",  "position", "scale",  "size",
-                                                "active", "clip",    "touch",  "image",
-                                                "sound", "button",   "components", "children"};
+    static const std::set<std::string> kKeys = {
+        "name",  "position", "scale", "size",   "active",     "clip",    "touch",
+        "image", "sound",    "loop",  "button", "components", "children"};
     for (const auto& [key, value] : node.items())
       if (!kKeys.count(key)) fault(path, "unknown key '" + key + "'");
     if (auto v = node.find("position"); v != node.end()) {
       platform::Vec3 position;
-      if (readPosition(*v, position)) object.setLocalPosition(position);
-      else fault(path, "'position' must be [x, y] or [x, y, z]");
+      if (readPosition(*v, position))
+        object.setLocalPosition(position);
+      else
+        fault(path, "'position' must be [x, y] or [x, y, z]");
     }
     if (auto v = node.find("scale"); v != node.end()) {
-      if (v->is_number() && v->get<float>() > 0) object.setScale(v->get<float>());
-      else fault(path, "'scale' must be a positive number");
+      if (v->is_number() && v->get<float>() > 0)
+        object.setScale(v->get<float>());
+      else
+        fault(path, "'scale' must be a positive number");
     }
     if (auto v = node.find("size"); v != node.end()) {
       float w, h;
-      if (readPair(*v, w, h) && w >= 0 && h >= 0) object.setSize(w, h);
-      else fault(path, "'size' must be [width, height]");
+      if (readPair(*v, w, h) && w >= 0 && h >= 0)
+        object.setSize(w, h);
+      else
+        fault(path, "'size' must be [width, height]");
     }
     readFlag(node, "active", path, [&](bool b) { object.setActive(b); });
     readFlag(node, "clip", path, [&](bool b) { object.setClips(b); });
@@ -221,6 +238,14 @@ class Builder {
     readFlag(node, "sound", path, [&](bool b) {
       if (b) object.addSpeaker(*context_.audio);
     });
+    if (auto v = node.find("loop"); v != node.end()) {
+      const SoundAsset* clip =
+          v->is_string() ? context_.sounds->find(v->get<std::string>()) : nullptr;
+      if (clip)
+        object.setLoop(clip);
+      else
+        fault(path, "'loop' must name a sound of the scene, got " + v->dump());
+    }
     if (node.contains("button")) object.addButton();
     // What catches touches by default: pictures and buttons, as a player expects; a group or a
     // sound holder does not. "touch" overrides either way (a see-through picture, a bare blocker).
@@ -232,8 +257,10 @@ class Builder {
   void readFlag(const json& node, const char* key, const std::string& path, Set&& set) {
     auto v = node.find(key);
     if (v == node.end()) return;
-    if (v->is_boolean()) set(v->get<bool>());
-    else fault(path, std::string("'") + key + "' must be true or false");
+    if (v->is_boolean())
+      set(v->get<bool>());
+    else
+      fault(path, std::string("'") + key + "' must be true or false");
   }
 
   void readImage(const json& v, Object& object, const std::string& path) {
@@ -260,8 +287,10 @@ class Builder {
       return;
     }
     const auto* found = context_.pictures->find(picture->get<std::string>());
-    if (found) image.setPicture(found);
-    else fault(path, "image: no picture named '" + picture->get<std::string>() + "'");
+    if (found)
+      image.setPicture(found);
+    else
+      fault(path, "image: no picture named '" + picture->get<std::string>() + "'");
   }
 
   NameResolver resolver() const {
@@ -313,8 +342,8 @@ class Builder {
     for (const auto& [name, value] : fields.items()) {
       const platform::FieldInfo* field = info.field(name);
       if (!field) {
-        fault(path, "field '" + info.name() + "." + name + "': " + info.name() +
-                        " has no field " + name);
+        fault(path,
+              "field '" + info.name() + "." + name + "': " + info.name() + " has no field " + name);
         continue;
       }
       std::string error = assignField(component, *field, value, names);
@@ -340,8 +369,10 @@ class Builder {
       const std::string label = entry.get<std::string>();
       std::string problem;
       ButtonBinding binding = resolveHandler(label, problem);
-      if (problem.empty()) object.bindings().push_back(std::move(binding));
-      else fault(path, "button '" + label + "': " + problem);
+      if (problem.empty())
+        object.bindings().push_back(std::move(binding));
+      else
+        fault(path, "button '" + label + "': " + problem);
     }
   }
 

@@ -128,9 +128,10 @@ class ClassBuilder {
   template <class T, class Owner>
   ClassBuilder& handle(std::string name, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>);
-    fields_.push_back({std::move(name), FieldKind::Handle,
-                       [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); },
-                       [member](Component& c) { return static_cast<bool>(static_cast<C&>(c).*member); }});
+    fields_.push_back(
+        {std::move(name), FieldKind::Handle,
+         [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); },
+         [member](Component& c) { return static_cast<bool>(static_cast<C&>(c).*member); }});
     return *this;
   }
 
@@ -144,8 +145,9 @@ class ClassBuilder {
   }
 
   ClassInfo build() {
-    return ClassInfo(std::move(name_), [] { return std::unique_ptr<Component>(new C()); },
-                     std::move(fields_), std::move(methods_));
+    return ClassInfo(
+        std::move(name_), [] { return std::unique_ptr<Component>(new C()); }, std::move(fields_),
+        std::move(methods_));
   }
 
  private:

@@ -1,5 +1,6 @@
 // Plain value types shared by the game and the engine: positions, colours, pictures, sounds and
-// the fixed-size lists the scene fills. Nothing here knows how a picture is drawn or a sound played.
+// the fixed-size lists the scene fills. Nothing here knows how a picture is drawn or a sound
+// played.
 #pragma once
 
 #include <cstddef>

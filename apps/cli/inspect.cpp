@@ -85,10 +85,14 @@ std::string positionText(platform::Vec3 p) {
 }
 
 std::string getProperty(Object& o, const std::string& property, std::string& out) {
-  if (property == "active") out = o.activeSelf() ? "1" : "0";
-  else if (property == "shown") out = o.isShown() ? "1" : "0";
-  else if (property == "position") out = positionText(o.localPosition());
-  else if (!o.image()) return "'" + std::string(o.name()) + "' has no image";
+  if (property == "active")
+    out = o.activeSelf() ? "1" : "0";
+  else if (property == "shown")
+    out = o.isShown() ? "1" : "0";
+  else if (property == "position")
+    out = positionText(o.localPosition());
+  else if (!o.image())
+    return "'" + std::string(o.name()) + "' has no image";
   else if (property == "picture") {
     auto* p = o.image()->picture();
     out = p ? p->name() : "-";
@@ -152,10 +156,14 @@ std::string setProperty(engine::Engine& engine, Object& o, const std::string& pr
 
 FieldKind elementKind(FieldKind list) {
   switch (list) {
-    case FieldKind::IntList: return FieldKind::Int;
-    case FieldKind::ObjectList: return FieldKind::Object;
-    case FieldKind::PictureList: return FieldKind::Picture;
-    default: return list;
+    case FieldKind::IntList:
+      return FieldKind::Int;
+    case FieldKind::ObjectList:
+      return FieldKind::Object;
+    case FieldKind::PictureList:
+      return FieldKind::Picture;
+    default:
+      return list;
   }
 }
 
@@ -174,14 +182,18 @@ std::string toJson(FieldKind kind, const std::string& text, nlohmann::json& out)
       out = f;
       return "";
     }
-    case FieldKind::String: out = text; return "";
+    case FieldKind::String:
+      out = text;
+      return "";
     case FieldKind::IntList:
     case FieldKind::ObjectList:
     case FieldKind::PictureList:
       out = nlohmann::json::parse(text, nullptr, false);
       if (out.is_discarded()) return "expects a JSON list such as [1, 2, 3]";
       return "";
-    default: out = text == "-" ? nlohmann::json() : nlohmann::json(text); return "";
+    default:
+      out = text == "-" ? nlohmann::json() : nlohmann::json(text);
+      return "";
   }
 }
 
@@ -206,7 +218,8 @@ std::string setPath(engine::Engine& engine, const std::string& path, const std::
   if (!t.property.empty()) return setProperty(engine, *t.object, t.property, value);
   nlohmann::json json;
   const FieldKind kind = t.index ? elementKind(t.field->kind) : t.field->kind;
-  if (auto error = toJson(kind, value, json); !error.empty()) return error;
+  if (auto error = toJson(kind, value, json); !error.empty())
+    return "field '" + t.field->name + "' " + error;
   engine::NameResolver names{[&](std::string_view n) { return engine.object(n); },
                              &engine.pictures(), &engine.sounds()};
   std::string error = t.index ? engine::assignEntry(*t.component, *t.field, *t.index, json, names)

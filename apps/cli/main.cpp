@@ -63,20 +63,25 @@ int main(int argc, char** argv) {
   std::string script;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    auto value = [&]() -> const std::string* {
-      return i + 1 < args.size() ? &args[++i] : nullptr;
-    };
+    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
     const std::string* v = nullptr;
-    if (flag == "--memory-store") options.memoryStore = true;
-    else if (flag == "--open-pages") options.openPages = true;
+    if (flag == "--memory-store")
+      options.memoryStore = true;
+    else if (flag == "--open-pages")
+      options.openPages = true;
     else if (!(v = value())) {
       std::cerr << "escape: " << flag << " needs a value\n" << kUsage;
       return 2;
-    } else if (flag == "--content") options.contentDir = *v;
-    else if (flag == "--scene") options.scene = *v;
-    else if (flag == "--store") options.storeFile = *v;
-    else if (flag == "--ads") options.adSettings = *v;
-    else if (flag == "--script") script = *v;
+    } else if (flag == "--content")
+      options.contentDir = *v;
+    else if (flag == "--scene")
+      options.scene = *v;
+    else if (flag == "--store")
+      options.storeFile = *v;
+    else if (flag == "--ads")
+      options.adSettings = *v;
+    else if (flag == "--script")
+      script = *v;
     else if (flag == "--dt") {
       try {
         options.dt = std::stof(*v);

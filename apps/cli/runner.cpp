@@ -99,9 +99,8 @@ std::unique_ptr<Runner> Runner::create(const RunOptions& options, std::string& e
     r->browser_ = std::make_unique<BothBrowsers>(r->recordedPages_, system);
   }
   r->classes_ = std::make_unique<engine::ClassCatalog>(game::allClasses());
-  engine::Services services{r->store_.get(),
-                            r->browser_ ? r->browser_.get() : &r->recordedPages_, &r->log_,
-                            r->ads_.get(), &r->audio_};
+  engine::Services services{r->store_.get(), r->browser_ ? r->browser_.get() : &r->recordedPages_,
+                            &r->log_, r->ads_.get(), &r->audio_};
   r->engine_ = std::make_unique<engine::Engine>(options.contentDir, *r->classes_, services);
   auto faults = r->engine_->loadSceneNow(options.scene);
   if (!faults.empty()) {
@@ -155,8 +154,7 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
     if (command == "frames" ? !parseNumber(w[1], frames) || frames < 0
                             : !parseNumber(w[1], seconds) || seconds < 0)
       return error("'" + w[1] + "' is no count");
-    if (command == "advance")
-      frames = static_cast<long>(std::ceil(seconds / options_.dt - 1e-6));
+    if (command == "advance") frames = static_cast<long>(std::ceil(seconds / options_.dt - 1e-6));
     if (frames > kMaxFrames) return error("at most " + std::to_string(kMaxFrames) + " frames");
     for (long i = 0; i < frames; ++i) e.frame(options_.dt);
     return "ok";
@@ -176,21 +174,8 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
   }
   if (command == "press") {
     if (auto u = expect(2, "press NAME"); !u.empty()) return u;
-    engine::Object* target = e.object(w[1]);
-    if (!target) return error("no object named '" + w[1] + "'");
-    if (!target->isShown()) return error("'" + w[1] + "' is not shown");
-    const engine::Rect r = e.visibleRect(*target);
-    if (r.empty()) return error("'" + w[1] + "' is clipped away");
-    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-    auto hit = e.hit(x, y);
-    bool reaches = hit.receiver == target ||
-                   std::find(hit.refused.begin(), hit.refused.end(), target) != hit.refused.end();
-    if (!reaches)
-      return error(hit.receiver ? "'" + w[1] + "' lies under '" +
-                                      std::string(hit.receiver->name()) + "'"
-                                : "'" + w[1] + "' does not catch touches");
-    e.tap(x, y);
-    return "ok";
+    auto problem = e.press(w[1]);
+    return problem.empty() ? "ok" : error(problem);
   }
   if (command == "call") {
     if (auto u = expect(2, "call OBJECT.METHOD"); !u.empty()) return u;

@@ -4,7 +4,8 @@
 namespace game {
 
 const platform::ClassInfo& IgnoreTouch::registry() {
-  static const platform::ClassInfo info = platform::ClassBuilder<IgnoreTouch>("IgnoreTouch").build();
+  static const platform::ClassInfo info =
+      platform::ClassBuilder<IgnoreTouch>("IgnoreTouch").build();
   return info;
 }
 

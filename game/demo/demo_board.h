@@ -1,6 +1,7 @@
 // The demo scene's one component: two views on a board behind a view window, turned with two
-// buttons, a bell that counts its rings, a chest under a see-through lantern, and a button that raises a blocker over the bell for two
-// seconds through a delayed call. It shows the engine at work before the game's scenes exist.
+// buttons, a bell that counts its rings, a chest under a see-through lantern, and a button that
+// raises a blocker over the bell for two seconds through a delayed call. It shows the engine at
+// work before the game's scenes exist.
 #pragma once
 
 #include "platform/component.h"

@@ -1,0 +1,269 @@
+// The frame, delayed calls, input routing, scene changes and the display list, driven by hand
+// on small fixture scenes and watched through the probe's trace.
+#include <gtest/gtest.h>
+
+#include "tests/engine/probe.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+using engine_test::Probe;
+using engine_test::trace;
+using testing_support::TempContent;
+using testing_support::TestEngine;
+
+constexpr float kFrame = 0.1f;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() {
+    content.write("p.svg", "<svg/>");
+    content.write("beep.wav", "RIFF");
+    trace().clear();
+  }
+  TestEngine& start(const std::string& objects, const std::string& name = "One") {
+    content.scene(name, sceneText(name, objects));
+    t = std::make_unique<TestEngine>(content.dir(), engine_test::probeClasses());
+    t->load(name);
+    trace().clear();
+    return *t;
+  }
+  static std::string sceneText(const std::string& name, const std::string& objects) {
+    return R"({"scene": ")" + name +
+           R"(", "pictures": {"p": "p.svg"}, "sounds": {"beep": "beep.wav"},
+              "objects": [)" +
+           objects + "]}";
+  }
+  static std::string probe(const std::string& name, const std::string& fields = "",
+                           const std::string& extra = "") {
+    return R"({"name": ")" + name + R"(", "sound": true )" + extra +
+           R"(, "components": [{"class": "Probe", "fields": {"label": ")" + name + "\"" +
+           (fields.empty() ? "" : ", " + fields) + "}}]}";
+  }
+  Probe& probeOn(const std::string& name) { return *t->object(name).getComponent<Probe>(); }
+
+  TempContent content;
+  std::unique_ptr<TestEngine> t;
+};
+
+// ---- The frame ----
+
+TEST_F(EngineTest, StartStepsRunOnTheFirstShownFrameBeforeAnyFrameStep) {
+  auto& e = start(probe("A") + "," + probe("B", "", R"(, "active": false)"));
+  e.frames(1, kFrame);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"A:start", "A:update"}));
+  trace().clear();
+  e.object("B").setActive(true);
+  e.frames(1, kFrame);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"B:start", "A:update", "B:update"}));
+}
+
+TEST_F(EngineTest, AHiddenObjectOrOneUnderAHiddenParentGetsNoSteps) {
+  auto& e = start(R"({"name": "Group", "children": [)" + probe("A") + "]}");
+  e.frames(1, kFrame);
+  e.object("Group").setActive(false);
+  trace().clear();
+  e.frames(2, kFrame);
+  EXPECT_TRUE(trace().empty());
+  e.object("Group").setActive(true);
+  e.frames(1, kFrame);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"A:update"}));  // start runs once only
+}
+
+TEST_F(EngineTest, ComponentsAreCreatedWithTheirSceneBeforeAnyFrame) {
+  content.scene("One", sceneText("One", probe("A")));
+  TestEngine e(content.dir(), engine_test::probeClasses());
+  trace().clear();
+  e.load("One");
+  EXPECT_EQ(trace(), (std::vector<std::string>{"A:awake"}));
+}
+
+// ---- Delayed calls ----
+
+TEST_F(EngineTest, ADelayedCallRunsInTheFirstFrameWhoseTimeReachedItsDueTime) {
+  auto& e = start(probe("A", R"("delay": 0.25)"));
+  e.frames(1, kFrame);   // t = 0.1
+  probeOn("A").Chain();  // due 0.35
+  trace().clear();
+  e.frames(2, kFrame);  // 0.2, 0.3
+  EXPECT_EQ(std::count(trace().begin(), trace().end(), "A:STEP"), 0);
+  e.frames(1, kFrame);  // 0.4
+  EXPECT_EQ(std::count(trace().begin(), trace().end(), "A:STEP"), 1);
+  EXPECT_EQ(trace().back(), "A:STEP");  // after the frame steps
+}
+
+TEST_F(EngineTest, CallsDueInOneFrameRunByDueTimeThenSchedulingOrder) {
+  auto& e = start(probe("A", R"("delay": 0.3)") + "," + probe("B", R"("delay": 0.1)") + "," +
+                  probe("C", R"("delay": 0.3)"));
+  e.frames(1, kFrame);
+  probeOn("A").Chain();
+  probeOn("B").Chain();
+  probeOn("C").Chain();
+  trace().clear();
+  e.frames(1, 0.5f);
+  std::vector<std::string> steps;
+  for (auto& line : trace())
+    if (line.ends_with(":STEP")) steps.push_back(line);
+  EXPECT_EQ(steps, (std::vector<std::string>{"B:STEP", "A:STEP", "C:STEP"}));
+}
+
+TEST_F(EngineTest, ACallScheduledWhileCallsRunWaitsForTheNextFrameEvenWithNoDelay) {
+  auto& e = start(probe("A", R"("delay": 0, "count": 3)"));
+  e.frames(1, kFrame);
+  probeOn("A").Chain();
+  for (int expected : {1, 2, 3, 4}) {
+    e.frames(1, kFrame);
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "A:STEP"), expected);
+  }
+}
+
+TEST_F(EngineTest, SchedulingAMissingMethodIsReportedAtOnce) {
+  auto& e = start(probe("A"));
+  e.frames(1, kFrame);
+  probeOn("A").ScheduleMissing();
+  auto faults = e.engine.takeFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0], "Probe has no method NO_SUCH_STEP (delayed call from /A)");
+  EXPECT_EQ(e.engine.pendingCalls(), 0u);
+}
+
+// ---- Input ----
+
+// Two buttons on top of each other; which one is topmost, shown or see-through varies.
+std::string stack(const std::string& lowerExtra, const std::string& upperExtra) {
+  return R"({"name": "Lower", "size": [100, 100], "image": "p", "button": ["A.Ping"])" +
+         lowerExtra + R"(},
+            {"name": "Upper", "size": [100, 100], "image": "p", "button": ["B.Ping"])" +
+         upperExtra + "}";
+}
+
+TEST_F(EngineTest, ATapGoesToTheTopmostShownCatcherUnlessItsHookRefuses) {
+  struct Case {
+    const char* what;
+    std::string upperExtra;
+    int lowerPings, upperPings;
+  };
+  const Case cases[] = {
+      {"topmost takes it", "", 0, 1},
+      {"a hidden button is not touched", R"(, "active": false)", 1, 0},
+      {"a refusing hook passes it beneath", R"(, "components": [{"class": "IgnoreTouch"}])", 1, 0},
+      {"a see-through picture lets it through", R"(, "touch": false)", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& e = start(probe("A") + "," + probe("B") + "," + stack("", c.upperExtra));
+    e.engine.tap(360, 640);
+    EXPECT_EQ(probeOn("A").count, c.lowerPings);
+    EXPECT_EQ(probeOn("B").count, c.upperPings);
+  }
+}
+
+TEST_F(EngineTest, ABlockerWithoutAButtonSwallowsTheTap) {
+  auto& e = start(probe("A") + "," + probe("B") + "," + stack("", "") +
+                  R"(, {"name": "Blocker", "size": [100, 100], "touch": true})");
+  auto result = e.engine.tap(360, 640);
+  EXPECT_EQ(result.receiver, &e.object("Blocker"));
+  EXPECT_EQ(probeOn("A").count + probeOn("B").count, 0);
+  EXPECT_NE(e.engine.press("Upper"), "");
+}
+
+TEST_F(EngineTest, ClipRectanglesLimitWhereChildrenAreTouchedAndDrawn) {
+  // A window 100 wide at the centre; a button 100 to its right lies outside it.
+  auto& e =
+      start(probe("A") + R"(, {"name": "Window", "size": [100, 100], "clip": true, "children": [
+      {"name": "Inside", "size": [50, 50], "image": "p", "button": ["A.Ping"]},
+      {"name": "Outside", "position": [100, 0], "size": [50, 50], "image": "p", "button": ["A.Ping"]}]})");
+  e.engine.tap(360 + 100, 640);
+  EXPECT_EQ(probeOn("A").count, 0);
+  EXPECT_EQ(e.engine.press("Outside"), "'Outside' is clipped away");
+  EXPECT_EQ(e.engine.press("Inside"), "");
+  EXPECT_EQ(probeOn("A").count, 1);
+  e.frames(1, kFrame);
+  EXPECT_EQ(e.engine.displayList().size(), 1u);  // only Inside is painted
+}
+
+TEST_F(EngineTest, AButtonRunsAllItsHandlersInSceneOrder) {
+  auto& e = start(probe("A") + "," + probe("B") +
+                  R"(, {"name": "Both", "size": [10, 10], "button": ["B.Ping", "A.Ping"]})");
+  e.frames(1, kFrame);
+  trace().clear();
+  EXPECT_EQ(e.engine.press("Both"), "");
+  EXPECT_EQ(trace(), (std::vector<std::string>{"B:Ping", "A:Ping"}));
+}
+
+TEST_F(EngineTest, ScaleAndNestingPlaceRectanglesOnScreen) {
+  auto& e = start(R"({"name": "Bar", "position": [0, -540], "scale": 2, "children": [
+      {"name": "Slot", "position": [50, 10], "size": [30, 20], "image": "p"}]})");
+  engine::Rect r = e.engine.visibleRect(e.object("Slot"));
+  // centre: x 360 + 2·50 = 460, y 640 + 540 − 2·10 = 1160; size doubled
+  EXPECT_FLOAT_EQ(r.x, 430);
+  EXPECT_FLOAT_EQ(r.y, 1140);
+  EXPECT_FLOAT_EQ(r.w, 60);
+  EXPECT_FLOAT_EQ(r.h, 40);
+}
+
+// ---- Scene changes ----
+
+TEST_F(EngineTest, ASceneChangeHappensAtTheEndOfTheFrameAndDiscardsPendingCalls) {
+  content.scene("Two", sceneText("Two", probe("Z")));
+  auto& e = start(probe("A", R"("delay": 5, "nextScene": "Two")"));
+  e.frames(1, kFrame);
+  probeOn("A").Chain();
+  probeOn("A").GoToNextScene();
+  EXPECT_EQ(e.engine.scene()->name, "One");
+  e.frames(1, kFrame);
+  EXPECT_EQ(e.engine.scene()->name, "Two");
+  EXPECT_EQ(e.engine.pendingCalls(), 0u);
+  EXPECT_EQ(e.engine.object("A"), nullptr);
+}
+
+TEST_F(EngineTest, AKeptObjectSurvivesWithItsComponentAndCalls) {
+  content.scene("Two", sceneText("Two", probe("Z")));
+  auto& e = start(probe("A", R"("delay": 1, "nextScene": "Two")"));
+  e.frames(1, kFrame);
+  probeOn("A").Keep();
+  probeOn("A").Chain();
+  ASSERT_TRUE(e.engine.loadSceneNow("Two").empty());
+  trace().clear();
+  e.frames(10, kFrame);
+  EXPECT_EQ(std::count(trace().begin(), trace().end(), "A:start"), 0);  // started before
+  EXPECT_EQ(std::count(trace().begin(), trace().end(), "A:STEP"), 1);
+  EXPECT_EQ(std::count(trace().begin(), trace().end(), "Z:start"), 1);
+  EXPECT_NE(e.engine.object("A"), nullptr);
+}
+
+TEST_F(EngineTest, AFailedSceneChangeIsAFaultAndTheSceneStays) {
+  auto& e = start(probe("A", R"("nextScene": "Nowhere")"));
+  probeOn("A").GoToNextScene();
+  e.frames(1, kFrame);
+  EXPECT_EQ(e.engine.scene()->name, "One");
+  EXPECT_EQ(e.engine.takeFaults().size(), 1u);
+}
+
+// ---- Drawing and sound ----
+
+TEST_F(EngineTest, TheDisplayListClampsAlphaAndSkipsHiddenOrClearPictures) {
+  auto& e = start(
+      R"({"name": "Faded", "size": [10, 10], "image": {"picture": "p", "color": [1, 0.5, 0, 1.7]}},
+      {"name": "Gone", "size": [10, 10], "image": {"picture": "p", "color": [1, 1, 1, -0.2]}},
+      {"name": "Hidden", "size": [10, 10], "image": "p", "active": false},
+      {"name": "Plain", "size": [10, 10], "image": {"picture": null, "color": [0, 0, 0, 0.5]}})");
+  e.frames(1, kFrame);
+  const auto& list = e.engine.displayList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].picture, e.engine.pictures().find("p")->index());
+  EXPECT_FLOAT_EQ(list[0].a, 1.0f);
+  EXPECT_FLOAT_EQ(list[0].g, 0.5f);
+  EXPECT_EQ(list[1].picture, -1);
+  // the stored alpha stays as written
+  EXPECT_FLOAT_EQ(e.object("Faded").image()->color().a, 1.7f);
+}
+
+TEST_F(EngineTest, OneShotSoundsAreRecordedWithTheirObject) {
+  auto& e = start(probe("A", R"("clip": "beep")"));
+  probeOn("A").Play();
+  probeOn("A").Play();
+  EXPECT_EQ(e.audio.take(), (std::vector<std::string>{"A:beep", "A:beep"}));
+}
+
+}  // namespace
