@@ -1,0 +1,43 @@
+// Loading a scene by name as a scene change does: reading the index and the scene file, checking
+// and building everything, then replacing the running scene. Measured on the demo scene from
+// content/ and on the 300-object busy scene, with the allocations per load beside the time.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/alloc_count.h"
+#include "bench/fixture.h"
+#include "game/classes.h"
+
+namespace bench {
+namespace {
+
+void loadRepeatedly(benchmark::State& state, const std::filesystem::path& contentDir,
+                    const engine::ClassCatalog& classes, const char* scene) {
+  BenchEngine bench(contentDir, classes);
+  AllocationWatch loads;
+  for (auto _ : state) {
+    if (auto faults = bench.engine().loadSceneNow(scene); !faults.empty()) {
+      state.SkipWithError(faults.front().c_str());
+      break;
+    }
+  }
+  state.counters["allocs_per_load"] =
+      benchmark::Counter(static_cast<double>(loads.count()), benchmark::Counter::kAvgIterations);
+}
+
+void BM_LoadDemoScene(benchmark::State& state) {
+  static const engine::ClassCatalog gameClasses(game::allClasses());
+  loadRepeatedly(state, std::filesystem::path(ESCAPE_SOURCE_DIR) / "content", gameClasses,
+                 "DemoScene");
+}
+BENCHMARK(BM_LoadDemoScene);
+
+void BM_LoadBusyScene(benchmark::State& state) {
+  BusyContent content;
+  loadRepeatedly(state, content.dir(), busyClasses(), kBusyScene);
+}
+BENCHMARK(BM_LoadBusyScene);
+
+}  // namespace
+}  // namespace bench
