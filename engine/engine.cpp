@@ -186,12 +186,12 @@ void Engine::runDueCalls() {
 
 // ---- Input ----
 
-std::vector<Object*> Engine::roots() const {
-  std::vector<Object*> all;
-  if (scene_) all = scene_->roots;
+template <class Visit>
+void Engine::visitRoots(Visit&& visit) const {
+  if (scene_)
+    for (Object* r : scene_->roots) visit(*r);
   for (const auto& k : kept_)
-    if (!k->parent()) all.push_back(k.get());
-  return all;
+    if (!k->parent()) visit(*k);
 }
 
 Engine::TapResult Engine::tap(float x, float y) {
@@ -205,10 +205,16 @@ Engine::TapResult Engine::tap(float x, float y) {
 
 Engine::TapResult Engine::hit(float x, float y) {
   TapResult result;
-  const auto all = roots();
-  for (auto it = all.rbegin(); it != all.rend() && !result.receiver; ++it)
-    result.receiver =
-        hitTest(**it, {screen().w / 2, screen().h / 2, 1}, screen(), x, y, result.refused);
+  auto tryRoot = [&](Object& root) {
+    if (!result.receiver)
+      result.receiver =
+          hitTest(root, {screen().w / 2, screen().h / 2, 1}, screen(), x, y, result.refused);
+  };
+  // Topmost first: the reverse of painting order.
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+    if (!(*it)->parent()) tryRoot(**it);
+  if (scene_)
+    for (auto it = scene_->roots.rbegin(); it != scene_->roots.rend(); ++it) tryRoot(**it);
   return result;
 }
 
@@ -239,7 +245,7 @@ std::vector<Object*> Engine::buttons() const {
     if (o.hasButton()) found.push_back(&o);
     for (Object* c : o.children()) self(self, *c);
   };
-  for (Object* r : roots()) visit(visit, *r);
+  visitRoots([&](Object& r) { visit(visit, r); });
   return found;
 }
 
@@ -312,10 +318,7 @@ Rect Engine::visibleRect(const Object& object) const {
 void Engine::buildDisplayList() {
   display_.clear();
   loops_.clear();
-  if (scene_)
-    for (Object* r : scene_->roots) paint(*r, {screen().w / 2, screen().h / 2, 1}, screen());
-  for (const auto& k : kept_)
-    if (!k->parent()) paint(*k, {screen().w / 2, screen().h / 2, 1}, screen());
+  visitRoots([this](Object& r) { paint(r, {screen().w / 2, screen().h / 2, 1}, screen()); });
 }
 
 void Engine::paint(const Object& object, Placement parent, Rect clip) {

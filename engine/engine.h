@@ -117,7 +117,9 @@ class Engine final : public platform::Host {
   void paint(const Object& object, Placement parent, Rect clip);
   Object* hitTest(Object& object, Placement parent, Rect clip, float x, float y,
                   std::vector<Object*>& refused);
-  std::vector<Object*> roots() const;
+  // Root objects in painting order: the scene's, then those kept across scene loads.
+  template <class Visit>
+  void visitRoots(Visit&& visit) const;
   Rect rectOf(const Object& object, Placement at) const;
   Placement placementOf(const Object& object) const;
   Rect screen() const;

@@ -164,6 +164,20 @@ TEST(RunnerProtocol, AnErrorLetsTheScriptGoOnAndTheExitStatusIsOne) {
   EXPECT_EQ(goodStatus, 0);
 }
 
+TEST(RunnerProtocol, AStoreFileKeepsProgressBetweenRunsAndABadOneIsKeptAside) {
+  testing_support::TempContent folder;
+  const std::string store = (folder.dir() / "progress.store").string();
+  const std::string args = "run --content " ESCAPE_SOURCE_DIR "/content --scene DemoScene --store " + store;
+  EXPECT_EQ(runBinary(args, "store set KEY_T1OPEN 1\n").first, "ok\n");
+  EXPECT_EQ(runBinary(args, "store get KEY_T1OPEN\n").first, "1\n");
+  folder.write("progress.store", "escape-progress 1\nKEY_T1OPEN=banana\nend 1\n");
+  EXPECT_EQ(runBinary(args + " 2>/dev/null", "store dump\n").first, "none\n");
+  std::size_t kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.dir()))
+    kept += entry.path().filename().string().starts_with("progress.store.corrupt-");
+  EXPECT_EQ(kept, 1u);
+}
+
 TEST(RunnerProtocol, AnswersAreFlushedOneByOneThroughAPipe) {
   int toRunner[2], fromRunner[2];
   ASSERT_EQ(pipe(toRunner), 0);
