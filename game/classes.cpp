@@ -1,15 +1,21 @@
 // The one list of the game's component classes, read by the scene loader.
 #include "game/classes.h"
 
+#include "game/ads/admob_reward.h"
 #include "game/ads/ignore_touch.h"
 #include "game/demo/demo_board.h"
+#include "game/items/item_manager.h"
+#include "game/locks/button_pass_manager.h"
+#include "game/navigation/move_manager.h"
+#include "game/navigation/title_manager.h"
 #include "game/sequences/fade.h"
 
 namespace game {
 
 std::vector<const platform::ClassInfo*> allClasses() {
-  return {&fadein::registry(), &fadeout::registry(), &IgnoreTouch::registry(),
-          &DemoBoard::registry()};
+  return {&fadein::registry(),      &fadeout::registry(),           &IgnoreTouch::registry(),
+          &DemoBoard::registry(),   &TitleManager::registry(),      &MoveManager::registry(),
+          &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry()};
 }
 
 }  // namespace game

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Generates the game's two scenes and their placeholder pictures and sounds from the design data
+in content/design/: content/scenes/title.json ("TitleScene") and content/scenes/game.json
+("GameScene"), and lists both in content/scenes/index.json.
+
+Run from anywhere: python3 content/tools/build_scenes.py. Each room module adds its part; the
+order matters only for painting (later objects lie on top) and for the slots of a view.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import items  # noqa: E402
+import locks  # noqa: E402
+import nav  # noqa: E402
+import sequences  # noqa: E402
+from scenekit import CONTENT, Scene, write_if_changed  # noqa: E402
+
+ROOMS = (items, locks, sequences)  # after nav, which builds the board and the managers
+SCENE_FILES = {"TitleScene": "title.json", "GameScene": "game.json"}
+
+
+def main():
+    design = CONTENT / "design"
+    layout = json.loads((design / "layout.json").read_text(encoding="utf-8"))
+    design_text = (design / "game-design.md").read_text(encoding="utf-8")
+
+    title = Scene("TitleScene", "title")
+    nav.add_title(title)
+    game = Scene("GameScene", "game")
+    board = nav.add(game, layout, design_text)
+    for room in ROOMS:
+        if hasattr(room, "add_title"):
+            room.add_title(title)
+        room.add(game, board, layout)
+
+    title.write(SCENE_FILES["TitleScene"])
+    game.write(SCENE_FILES["GameScene"])
+    index_file = CONTENT / "scenes" / "index.json"
+    index = json.loads(index_file.read_text(encoding="utf-8"))
+    index.update(SCENE_FILES)
+    write_if_changed(index_file, json.dumps(index, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,263 @@
+// The item manager of the game scene, on the object "ItemManager": the thirty item states, the
+// selected bar slot, the progress flags of things done with items, the coin holes and set places,
+// and every scene object, picture and sound that shows them. The field list is complete and in
+// declaration order; the behaviour comes with the inventory.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace game {
+
+class ItemManager : public platform::ComponentOf<ItemManager> {
+ public:
+  static const platform::ClassInfo& registry();
+
+  // Pictures of the timed item uses.
+  platform::SceneObject* TamaGet_Go = nullptr;
+  platform::SceneObject* Idobaru_Go = nullptr;
+  platform::SceneObject* Kumi1_Go = nullptr;
+  platform::SceneObject* Kumi2_Go = nullptr;
+
+  // The coin holes and the set places (contents not stored).
+  platform::IntList Coin_In{3};
+  platform::ObjectList Coin_Go{3};
+  platform::PictureList Coin_Sp1{4};
+  platform::PictureList Coin_Sp2{4};
+  platform::PictureList Coin_Sp3{4};
+  platform::IntList Set_In{6};
+  platform::ObjectList Set_Go{6};
+
+  // World objects that follow the progress flags: each pair is shown while its flag is 1.
+  platform::SceneObject* Nezi_Go = nullptr;
+  platform::SceneObject* NeziHiki_Go = nullptr;
+  platform::SceneObject* Nezi2_Go = nullptr;
+  platform::SceneObject* Nezi2Hiki_Go = nullptr;
+  platform::SceneObject* Nezi2Hiki2_Go = nullptr;
+  platform::SceneObject* Rakugaki_Go = nullptr;
+  platform::SceneObject* Totte_Go = nullptr;
+  platform::SceneObject* TotteHiki_Go = nullptr;
+  platform::SceneObject* Totte2_Go = nullptr;
+  platform::SceneObject* Totte2Hiki_Go = nullptr;
+  platform::SceneObject* Wine_Go = nullptr;
+  platform::SceneObject* WineHiki_Go = nullptr;
+  platform::SceneObject* Penti_Go = nullptr;
+  platform::SceneObject* PentiHiki_Go = nullptr;
+  platform::SceneObject* Fire_Go = nullptr;
+  platform::SceneObject* FireHiki_Go = nullptr;
+  platform::SceneObject* Fire2_Go = nullptr;
+  platform::SceneObject* Fire2Hiki_Go = nullptr;
+  platform::SceneObject* Yogore_Go = nullptr;
+  platform::SceneObject* YogoreHiki_Go = nullptr;
+  platform::SceneObject* Tama_Go = nullptr;
+  platform::SceneObject* TamaHiki_Go = nullptr;
+  platform::SceneObject* Tama2_Go = nullptr;
+  platform::SceneObject* Tama2Hiki_Go = nullptr;
+  platform::SceneObject* Tama3_Go = nullptr;
+  platform::SceneObject* Tama3Hiki_Go = nullptr;
+  platform::SceneObject* Tama4_Go = nullptr;
+  platform::SceneObject* Tama4Hiki_Go = nullptr;
+  platform::SceneObject* Tama5_Go = nullptr;
+  platform::SceneObject* Tama5Hiki_Go = nullptr;
+  platform::SceneObject* Tama6_Go = nullptr;
+  platform::SceneObject* Tama6Hiki_Go = nullptr;
+  platform::SceneObject* Tama7_Go = nullptr;
+  platform::SceneObject* Tama7Hiki_Go = nullptr;
+  platform::SceneObject* Tama8_Go = nullptr;
+  platform::SceneObject* Tama8Hiki_Go = nullptr;
+  platform::SceneObject* Tama9_Go = nullptr;
+  platform::SceneObject* Tama9Hiki_Go = nullptr;
+  platform::SceneObject* Tama10_Go = nullptr;
+  platform::SceneObject* Tama10Hiki_Go = nullptr;
+  platform::SceneObject* Tama11_Go = nullptr;
+  platform::SceneObject* Tama11Hiki_Go = nullptr;
+  platform::SceneObject* Tama12_Go = nullptr;
+  platform::SceneObject* Tama12Hiki_Go = nullptr;
+  platform::SceneObject* Tama13_Go = nullptr;
+  platform::SceneObject* Tama13Hiki_Go = nullptr;
+  platform::SceneObject* Tama14_Go = nullptr;
+  platform::SceneObject* Tama14Hiki_Go = nullptr;
+  platform::SceneObject* Tama15_Go = nullptr;
+  platform::SceneObject* Tama15Hiki_Go = nullptr;
+  platform::SceneObject* Tama16_Go = nullptr;
+  platform::SceneObject* Tama16Hiki_Go = nullptr;
+  platform::SceneObject* Tama17_Go = nullptr;
+  platform::SceneObject* Tama17Hiki_Go = nullptr;
+  platform::SceneObject* Tama18_Go = nullptr;
+  platform::SceneObject* Tama18Hiki_Go = nullptr;
+  platform::SceneObject* Tama19_Go = nullptr;
+  platform::SceneObject* Tama19Hiki_Go = nullptr;
+  platform::SceneObject* Tama20_Go = nullptr;
+  platform::SceneObject* Tama20Hiki_Go = nullptr;
+  platform::ObjectList Panel1_Go{3};
+  platform::ObjectList Panel1Hiki_Go{3};
+  platform::ObjectList Panel2_Go{3};
+  platform::ObjectList Panel2Hiki_Go{3};
+
+  // Item states: 0 not obtained, 1 held. Stored.
+  int haveItem1 = 0;
+  int haveItem2 = 0;
+  int haveItem3 = 0;
+  int haveItem4 = 0;
+  int haveItem5 = 0;
+  int haveItem6 = 0;
+  int haveItem7 = 0;
+  int haveItem8 = 0;
+  int haveItem9 = 0;
+  int haveItem10 = 0;
+  int haveItem11 = 0;
+  int haveItem12 = 0;
+  int haveItem13 = 0;
+  int haveItem14 = 0;
+  int haveItem15 = 0;
+  int haveItem16 = 0;
+  int haveItem17 = 0;
+  int haveItem18 = 0;
+  int haveItem19 = 0;
+  int haveItem20 = 0;
+  int haveItem21 = 0;
+  int haveItem22 = 0;
+  int haveItem23 = 0;
+  int haveItem24 = 0;
+  int haveItem25 = 0;
+  int haveItem26 = 0;
+  int haveItem27 = 0;
+  int haveItem28 = 0;
+  int haveItem29 = 0;
+  int haveItem30 = 0;
+
+  // Progress flags of things done with items, 0 or 1. Stored.
+  int tanaopen_In = 0;
+  int tanaopen2_In = 0;
+  int key_In = 0;
+  int key2_In = 0;
+  int candle_In = 0;
+  int fire_In = 0;
+  int fire2_In = 0;
+  int water_In = 0;
+  int water2_In = 0;
+  int yogore_In = 0;
+  int totte_In = 0;
+  int totte2_In = 0;
+  int tama_In = 0;
+  int tama2_In = 0;
+  int tama3_In = 0;
+  int tama4_In = 0;
+  int tama5_In = 0;
+  int tama6_In = 0;
+  int tama7_In = 0;
+  int tama8_In = 0;
+  int tama9_In = 0;
+  int tama10_In = 0;
+  int tama11_In = 0;
+  int tama12_In = 0;
+  int tama13_In = 0;
+  int tama14_In = 0;
+  int tama15_In = 0;
+  int tama16_In = 0;
+  int tama17_In = 0;
+  int tama18_In = 0;
+  int tama19_In = 0;
+  int tama20_In = 0;
+  platform::IntList Panel1_In{3};
+  platform::IntList Panel2_In{3};
+  int rakugaki_In = 0;
+  int nezi_In = 0;
+  int nezi2_In = 0;
+  int wine_In = 0;
+  int penti_In = 0;
+  int kami_In = 0;
+
+  // Not stored.
+  int NoBack_In = 0;
+  int item_Flame_Set = 0;
+
+  // Pickup objects, shown while their item is not held.
+  platform::SceneObject* Item1_Ari = nullptr;
+  platform::SceneObject* Item2_Ari = nullptr;
+  platform::SceneObject* Item3_Ari = nullptr;
+  platform::SceneObject* Item4_Ari = nullptr;
+  platform::SceneObject* Item4_Ari2 = nullptr;
+  platform::SceneObject* Item5_Ari = nullptr;
+  platform::SceneObject* Item6_Ari = nullptr;
+  platform::SceneObject* Item7_Ari = nullptr;
+  platform::SceneObject* Item8_Ari = nullptr;
+  platform::SceneObject* Item9_Ari = nullptr;
+  platform::SceneObject* Item10_Ari = nullptr;
+  platform::SceneObject* Item11_Ari = nullptr;
+  platform::SceneObject* Item12_Ari = nullptr;
+  platform::SceneObject* Item13_Ari = nullptr;
+  platform::SceneObject* Item14_Ari = nullptr;
+  platform::SceneObject* Item15_Ari = nullptr;
+  platform::SceneObject* Item15_Ari2 = nullptr;
+  platform::SceneObject* Item16_Ari = nullptr;
+  platform::SceneObject* Item17_Ari = nullptr;
+  platform::SceneObject* Item18_Ari = nullptr;
+  platform::SceneObject* Item19_Ari = nullptr;
+  platform::SceneObject* Item20_Ari = nullptr;
+  platform::SceneObject* Item21_Ari = nullptr;
+  platform::SceneObject* Item22_Ari = nullptr;
+  platform::SceneObject* Item23_Ari = nullptr;
+  platform::SceneObject* Item24_Ari = nullptr;
+  platform::SceneObject* Item25_Ari = nullptr;
+  platform::SceneObject* Item26_Ari = nullptr;
+  platform::SceneObject* Item27_Ari = nullptr;
+  platform::SceneObject* Item28_Ari = nullptr;
+  platform::SceneObject* Item29_Ari = nullptr;
+  platform::SceneObject* Item30_Ari = nullptr;
+
+  // The item bar, its crossed-out marks, the selection frame and the item close-up.
+  platform::SceneObject* Item1_Icon = nullptr;
+  platform::SceneObject* Item2_Icon = nullptr;
+  platform::SceneObject* Item3_Icon = nullptr;
+  platform::SceneObject* Item4_Icon = nullptr;
+  platform::SceneObject* Item5_Icon = nullptr;
+  platform::SceneObject* Item6_Icon = nullptr;
+  platform::SceneObject* Item7_Icon = nullptr;
+  platform::SceneObject* Item8_Icon = nullptr;
+  platform::SceneObject* Item9_Icon = nullptr;
+  platform::SceneObject* Item10_Icon = nullptr;
+  platform::ObjectList Item_Kesi{10};
+  platform::SceneObject* Item_Flame = nullptr;
+  platform::SceneObject* Item_Panel = nullptr;
+  platform::SceneObject* About_Item = nullptr;
+  platform::SceneObject* About_Item_Modori = nullptr;
+
+  // "MoveManager", "ButtonPassManager", unused.
+  platform::SceneObject* conect = nullptr;
+  platform::SceneObject* conect2 = nullptr;
+  platform::SceneObject* conect3 = nullptr;
+
+  // Pictures of the bar slots and the close-up; sounds.
+  platform::PictureList item1{5};
+  platform::PictureList item2{5};
+  platform::PictureList item3{5};
+  platform::PictureList item4{5};
+  platform::PictureList item5{5};
+  platform::PictureList item6{5};
+  platform::PictureList item7{5};
+  platform::PictureList item8{5};
+  platform::PictureList item9{5};
+  platform::PictureList item10{5};
+  platform::SoundRef ItemGet = nullptr;
+  platform::SoundRef unlock = nullptr;
+  platform::SoundRef open = nullptr;
+  platform::SoundRef push1 = nullptr;
+  platform::SoundRef push2 = nullptr;
+  platform::SoundRef fire_Oto = nullptr;
+  platform::SoundRef water_Oto = nullptr;
+  platform::SoundRef tuti_Oto = nullptr;
+  platform::SoundRef Enpitu_Oto = nullptr;
+  platform::SoundRef yogore_Oto = nullptr;
+  platform::SoundRef wine_Oto = nullptr;
+  platform::SoundRef Kami_Oto = nullptr;
+  platform::SoundRef Ki_Oto = nullptr;
+  platform::SoundRef Hineri_Oto = nullptr;
+  platform::SoundRef Zabuton_Oto = nullptr;
+  platform::PictureList about_Item{40};
+
+ private:
+  platform::SoundPlayer* audioSource = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,138 @@
+// The hotspot table: every tappable place of a view that leads into another view, one row per
+// button handler of `MoveManager`, in declaration order. A row says which flag may refuse the tap,
+// which flag chooses between two views (and sounds) of one place, and when the sound plays; one
+// small function, MoveManager::tapHotspot, reads a row.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/items/item_manager.h"
+#include "game/navigation/move_manager.h"
+
+namespace game {
+
+// One flag of this manager or of the item manager, compared with an exact value. Both pointers
+// empty: no test.
+struct FlagTest {
+  int MoveManager::*own = nullptr;
+  int ItemManager::*item = nullptr;
+  int equals = 0;
+  constexpr bool present() const { return own != nullptr || item != nullptr; }
+};
+
+// A view to show and the sound that goes with it. An empty view keeps the current one: a guarded
+// tap whose guard fails re-displays the view it is on.
+struct Branch {
+  std::string_view view;
+  platform::SoundRef MoveManager::*sound = nullptr;
+};
+
+enum class SoundAt { BeforeDisplay, AfterDisplay };
+
+struct Hotspot {
+  std::string_view handler;
+  FlagTest refuseUnless;  // when present and failing, the tap does nothing, not even Display
+  FlagTest choose;        // when absent or holding: `first`; failing: `second`
+  Branch first;
+  Branch second;
+  SoundAt soundAt = SoundAt::BeforeDisplay;
+};
+
+namespace hotspot_tests {
+constexpr FlagTest keyIs0{nullptr, &ItemManager::key_In, 0};
+constexpr FlagTest nezi2Is1{nullptr, &ItemManager::nezi2_In, 1};
+constexpr FlagTest item18Is0{nullptr, &ItemManager::haveItem18, 0};
+constexpr FlagTest doorIs0{&MoveManager::door, nullptr, 0};
+constexpr FlagTest opened(int MoveManager::*flag) { return {flag, nullptr, 1}; }
+}  // namespace hotspot_tests
+
+// `AANiwa` and `AAAOmikuziHiki` start sequences instead and are methods of their own.
+inline constexpr std::array<Hotspot, 63> kHotspots = [] {
+  using namespace hotspot_tests;
+  using M = MoveManager;
+  constexpr FlagTest none{};
+  return std::array<Hotspot, 63>{{
+      {"ADesk", none, none, {"DESK"}, {}},
+      {"AYunomi1", none, keyIs0, {"YUNOMI1"}, {}},
+      {"AYunomi2", none, keyIs0, {"YUNOMI2"}, {}},
+      {"AKakeziku", none, keyIs0, {"KAKEZIKU"}, {}},
+      {"AKakezikuup", none, opened(&M::t1open), {"KAKEZIKUOPEN"}, {"KAKEZIKUUP"}},
+      {"AHusuma", none, none, {"HUSUMA"}, {}},
+      {"AHusumalmiss",
+       none,
+       nezi2Is1,
+       {"HUSUMALOPEN", &M::Husuma_Oto},
+       {"HUSUMALMISS", &M::Ki_Oto}},
+      {"AHusumalsukima", none, none, {"HUSUMALSUKIMA"}, {}},
+      {"ASumisuke", none, keyIs0, {"SUMISUKE"}, {}},
+      {"AGiza", none, none, {"GIZA"}, {}},
+      {"ANidan", none, none, {"NIDAN"}, {}},
+      {"AGizapass", none, opened(&M::t2open), {"GIZAPASSOPEN"}, {"GIZAPASS"}},
+      {"AMaki", none, none, {"MAKI"}, {}},
+      {"AMakiopen", none, none, {"MAKIOPEN", &M::Husuma_Oto}, {}},
+      {"AHusumaR", none, opened(&M::t3open), {"HUSUMAROPEN", &M::Husuma_Oto}, {"HUSUMARPASS"}},
+      {"AZabuton", none, keyIs0, {"ZABUTON"}, {}},
+      {"AKagami", none, none, {"KAGAMI"}, {}},
+      {"AKagamipass", keyIs0, opened(&M::t4open), {"KAGAMIPASSOPEN"}, {"KAGAMIPASS"}},
+      {"AOseti", none, none, {"OSETI"}, {}},
+      {"AOsetinezi", none, none, {"OSETINEZI"}, {}},
+      {"AOsetiopen", none, none, {"OSETIOPEN"}, {}},
+      {"AHusumanezi", none, none, {"HUSUMANEZI"}, {}},
+      {"AHusumaSime", none, none, {"HUSUMA", &M::Husuma_Oto}, {}},
+      {"AKamapass", none, opened(&M::t5open), {"KAMAPASSOPEN"}, {"KAMAPASS"}},
+      {"AMarupass", keyIs0, opened(&M::t6open), {"MARUPASSOPEN"}, {"MARUPASS"}},
+      {"AMarupassup", none, none, {"MARUPASSUP"}, {}},
+      {"AKakezikuup2", none, opened(&M::t7open), {"PANELPASSOPEN"}, {"KAKEZIKUUP2"}},
+      {"AAKaruta", none, keyIs0, {"KARUTA"}, {}},
+      {"AAKaruta1", none, none, {"KARUTA1"}, {}},
+      {"AAKaruta2", none, none, {"KARUTA2"}, {}},
+      {"AAKaruta3", none, none, {"KARUTA3"}, {}},
+      {"AANiwamigi", none, none, {"NIWAMIGI"}, {}},
+      {"AAWaisu", none, none, {"WAISU"}, {}},
+      {"AAKado1", none, none, {"KADO1"}, {}},
+      {"AAKado2", none, none, {"KADO2"}, {}},
+      {"AAKadopass", none, opened(&M::t8open), {"KADOPASSOPEN"}, {"KADOPASS"}},
+      {"AAKadopassup", none, none, {"KADOPASSUP"}, {}},
+      {"AAZabuton2", none, none, {"ZABUTON2"}, {}},
+      {"AAZabuton2doke", none, none, {"ZABUTON2DOKE", &M::Zabuton_Oto}, {}, SoundAt::AfterDisplay},
+      {"AASoko", none, none, {"SOKO"}, {}},
+      {"AASokopass",
+       none,
+       opened(&M::t9open),
+       {"SOKOOPEN2", &M::Ki_Oto},
+       {"SOKOOPEN", &M::Ki_Oto},
+       SoundAt::AfterDisplay},
+      {"AASokoup", none, none, {"SOKOUP"}, {}},
+      {"AAIdo", none, none, {"IDO"}, {}},
+      {"AAIdobaru", none, none, {"IDOBARU"}, {}},
+      {"AAIdoup", none, none, {"IDOUP"}, {}},
+      {"AAMigitourou", none, none, {"MIGITOUROU"}, {}},
+      {"AACandle", none, none, {"CANDLE"}, {}},
+      {"AAHidaritourou", none, none, {"HIDARITOUROU"}, {}},
+      {"AAEpass", none, opened(&M::t10open), {"EPASSOPEN"}, {"EPASS"}},
+      {"AAEpassup", none, none, {"EPASSUP"}, {}},
+      {"AADeko", none, none, {"DEKO"}, {}},
+      {"AASakepass", none, opened(&M::t11open), {"SAKEPASSOPEN"}, {"SAKEPASS"}},
+      {"AAAGeta", none, none, {"GETA"}, {}},
+      {"AAATourou3", none, none, {"TOUROU3"}, {}},
+      {"AAAGetapass", none, opened(&M::t12open), {"GETAPASSOPEN"}, {"GETAPASS"}},
+      {"AAAGetapassup", none, none, {"GETAPASSUP"}, {}},
+      {"AAALastup", none, doorIs0, {"LAST"}, {}},
+      {"AAADaruma", none, none, {"DARUMA"}, {}},
+      {"AAAOmikuzi", none, none, {"OMIKUZI"}, {}},
+      {"AAAOmikuziUra", none, none, {"OMIKUZIURA"}, {}},
+      {"AAAOmikuziUra2", none, none, {"OMIKUZIURA2"}, {}},
+      {"AAAIdosoko", none, item18Is0, {"IDOSOKO"}, {}},
+      {"AAAIdosokoopen", none, none, {"IDOSOKOOPEN"}, {}},
+  }};
+}();
+
+// The row of a handler, for the few handlers that other code calls by name.
+constexpr std::size_t hotspotRow(std::string_view handler) {
+  for (std::size_t i = 0; i < kHotspots.size(); ++i)
+    if (kHotspots[i].handler == handler) return i;
+  return kHotspots.size();
+}
+
+}  // namespace game

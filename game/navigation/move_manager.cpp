@@ -1,0 +1,366 @@
+// The navigation manager: its registry table, the scene start and per-frame step, Display,
+// turning and backing out, the hotspots (read from the hotspot table) and the first fade
+// transition.
+//
+// Sections: tables (stored flags, fade steps), registry, start and per-frame step, Display and
+// All, turning and back, hotspots, the first fade transition.
+#include "game/navigation/move_manager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "game/locks/button_pass_manager.h"
+#include "game/navigation/hotspots.h"
+#include "game/navigation/turn_and_back.h"
+#include "game/navigation/view_board.h"
+
+namespace game {
+
+namespace {
+
+// The 26 progress keys of this manager, in the order they are read and written.
+struct StoredFlag {
+  std::string_view key;
+  int MoveManager::*field;
+};
+constexpr std::array<StoredFlag, 26> kStoredFlags = {{
+    {"KEY_T1OPEN", &MoveManager::t1open},   {"KEY_T2OPEN", &MoveManager::t2open},
+    {"KEY_T3OPEN", &MoveManager::t3open},   {"KEY_T4OPEN", &MoveManager::t4open},
+    {"KEY_T5OPEN", &MoveManager::t5open},   {"KEY_T6OPEN", &MoveManager::t6open},
+    {"KEY_T7OPEN", &MoveManager::t7open},   {"KEY_T8OPEN", &MoveManager::t8open},
+    {"KEY_T9OPEN", &MoveManager::t9open},   {"KEY_T10OPEN", &MoveManager::t10open},
+    {"KEY_T11OPEN", &MoveManager::t11open}, {"KEY_T12OPEN", &MoveManager::t12open},
+    {"KEY_T13OPEN", &MoveManager::t13open}, {"KEY_T14OPEN", &MoveManager::t14open},
+    {"KEY_T15OPEN", &MoveManager::t15open}, {"KEY_T16OPEN", &MoveManager::t16open},
+    {"KEY_T17OPEN", &MoveManager::t17open}, {"KEY_T18OPEN", &MoveManager::t18open},
+    {"KEY_T19OPEN", &MoveManager::t19open}, {"KEY_T20OPEN", &MoveManager::t20open},
+    {"KEY_T21OPEN", &MoveManager::t21open}, {"KEY_T22OPEN", &MoveManager::t22open},
+    {"KEY_T23OPEN", &MoveManager::t23open}, {"KEY_T24OPEN", &MoveManager::t24open},
+    {"KEY_T25OPEN", &MoveManager::t25open}, {"KEY_KAKURE", &MoveManager::kakure_In},
+}};
+
+// Where the per-frame step puts the turn-and-back group: beside the view, over the rings' own
+// buttons on a ring view, and far aside while a sequence must not be left.
+constexpr float kControlsY = -170;
+constexpr float kControlsBesideView = -500;
+constexpr float kControlsOnRing = 0;
+constexpr float kControlsAside = -10000;
+constexpr platform::Vec3 kPMovePosition = {2000, 312, 0};
+
+// The first fade transition: step k shows entry k of Fade_Sp on the way in and 26 − k on the way
+// out; the view is swapped under the full cover of step 13.
+constexpr std::array<std::string_view, 27> kFadeSteps = {
+    "AAAFADE_0", "FADE_1",  "FADE_2",  "FADE_3",  "FADE_4",  "FADE_5",  "FADE_6",
+    "FADE_7",    "FADE_8",  "FADE_9",  "FADE_10", "FADE_11", "FADE_12", "FADE_13",
+    "FADE_14",   "FADE_15", "FADE_16", "FADE_17", "FADE_18", "FADE_19", "FADE_20",
+    "FADE_21",   "FADE_22", "FADE_23", "FADE_24", "FADE_25", "FADE_26"};
+constexpr int kFadeCoveredStep = 13;
+constexpr int kFadeLastStep = 26;
+constexpr double kFadeStepSeconds = 0.02;
+
+// Under the cover the room and the garden change places, and so do the fortune box and its draw.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kFadeSwaps = {{
+    {"NIWA", "MAE"},
+    {"MAE", "NIWA"},
+    {"OMIKUZI", "OMIKUZIHIKI"},
+    {"OMIKUZIHIKI", "OMIKUZI"},
+}};
+
+constexpr double kOmikuziFirstStepSeconds = 2.0;
+
+// A reference the scene must supply; without it the manager cannot work, and the engine reports
+// the thrown step with the object's path.
+template <class T>
+T& required(T* reference, const char* what) {
+  if (!reference) throw std::runtime_error(std::string("the scene gives no ") + what);
+  return *reference;
+}
+
+}  // namespace
+
+const platform::ClassInfo& MoveManager::registry() {
+  static const platform::ClassInfo info = [] {
+    platform::ClassBuilder<MoveManager> builder("MoveManager");
+    builder.field("Menu_Go", &MoveManager::Menu_Go)
+        .field("KouryakuCheck_Go", &MoveManager::KouryakuCheck_Go)
+        .field("Kouryaku_Go", &MoveManager::Kouryaku_Go)
+        .field("BGMON_Go", &MoveManager::BGMON_Go)
+        .field("BGMOFF_Go", &MoveManager::BGMOFF_Go)
+        .field("KouryakuPageButton1_Go", &MoveManager::KouryakuPageButton1_Go)
+        .field("KouryakuPageButton2_Go", &MoveManager::KouryakuPageButton2_Go)
+        .field("Kouryaku_Sp", &MoveManager::Kouryaku_Sp)
+        .field("BGMOFF_In", &MoveManager::BGMOFF_In)
+        .field("Kouryaku_In", &MoveManager::Kouryaku_In)
+        .field("KouryakuPage_In", &MoveManager::KouryakuPage_In)
+        .field("Short_In1", &MoveManager::Short_In1)
+        .field("Short_In2", &MoveManager::Short_In2)
+        .field("t1open", &MoveManager::t1open)
+        .field("t2open", &MoveManager::t2open)
+        .field("t3open", &MoveManager::t3open)
+        .field("t4open", &MoveManager::t4open)
+        .field("t5open", &MoveManager::t5open)
+        .field("t6open", &MoveManager::t6open)
+        .field("t7open", &MoveManager::t7open)
+        .field("t8open", &MoveManager::t8open)
+        .field("t9open", &MoveManager::t9open)
+        .field("t10open", &MoveManager::t10open)
+        .field("t11open", &MoveManager::t11open)
+        .field("t12open", &MoveManager::t12open)
+        .field("t13open", &MoveManager::t13open)
+        .field("t14open", &MoveManager::t14open)
+        .field("t15open", &MoveManager::t15open)
+        .field("t16open", &MoveManager::t16open)
+        .field("t17open", &MoveManager::t17open)
+        .field("t18open", &MoveManager::t18open)
+        .field("t19open", &MoveManager::t19open)
+        .field("t20open", &MoveManager::t20open)
+        .field("t21open", &MoveManager::t21open)
+        .field("t22open", &MoveManager::t22open)
+        .field("t23open", &MoveManager::t23open)
+        .field("t24open", &MoveManager::t24open)
+        .field("t25open", &MoveManager::t25open)
+        .field("kakure_In", &MoveManager::kakure_In)
+        .field("BGM_In", &MoveManager::BGM_In)
+        .field("NoBack_In", &MoveManager::NoBack_In)
+        .field("NoBack2_In", &MoveManager::NoBack2_In)
+        .field("Back2_In", &MoveManager::Back2_In)
+        .field("Hikiage_In", &MoveManager::Hikiage_In)
+        .field("audioSource", &MoveManager::audioSource)
+        .field("door", &MoveManager::door)
+        .field("wallNo", &MoveManager::wallNo)
+        .field("move", &MoveManager::move)
+        .field("LeftRightBack", &MoveManager::LeftRightBack)
+        .field("conect", &MoveManager::conect)
+        .field("conect2", &MoveManager::conect2)
+        .field("conect3", &MoveManager::conect3)
+        .field("conect4", &MoveManager::conect4)
+        .field("Clear_fadeout", &MoveManager::Clear_fadeout)
+        .field("Clear_fadein", &MoveManager::Clear_fadein)
+        .field("BGM", &MoveManager::BGM)
+        .field("BGM2", &MoveManager::BGM2)
+        .field("Title_Clear", &MoveManager::Title_Clear)
+        .field("OPENURL_Gamen", &MoveManager::OPENURL_Gamen)
+        .field("Congratulation", &MoveManager::Congratulation)
+        .field("DoorMove_Go", &MoveManager::DoorMove_Go)
+        .field("No_Back", &MoveManager::No_Back)
+        .field("Fade_Go", &MoveManager::Fade_Go)
+        .field("Fade2_Go", &MoveManager::Fade2_Go)
+        .field("Book1_Go", &MoveManager::Book1_Go)
+        .field("PMove_Go", &MoveManager::PMove_Go)
+        .field("TourouHikiari_Go", &MoveManager::TourouHikiari_Go)
+        .field("TourouHikiari_Hiki_Go", &MoveManager::TourouHikiari_Hiki_Go)
+        .field("Omikuzi_Go", &MoveManager::Omikuzi_Go)
+        .field("Hikiage1_Go", &MoveManager::Hikiage1_Go)
+        .field("Hikiage2_Go", &MoveManager::Hikiage2_Go)
+        .field("DoorMove_Sp", &MoveManager::DoorMove_Sp)
+        .field("Fade_Sp", &MoveManager::Fade_Sp)
+        .field("Fade2_Sp", &MoveManager::Fade2_Sp)
+        .field("Book1_Sp", &MoveManager::Book1_Sp)
+        .field("TourouHikiari_Sp", &MoveManager::TourouHikiari_Sp)
+        .field("TourouHikiari_Hiki_Sp", &MoveManager::TourouHikiari_Hiki_Sp)
+        .field("Omikuzi_Sp", &MoveManager::Omikuzi_Sp)
+        .field("unlock", &MoveManager::unlock)
+        .field("open", &MoveManager::open)
+        .field("get", &MoveManager::get)
+        .field("push1", &MoveManager::push1)
+        .field("push2", &MoveManager::push2)
+        .field("lastunlock", &MoveManager::lastunlock)
+        .field("tetugousi_Oto", &MoveManager::tetugousi_Oto)
+        .field("clearsong", &MoveManager::clearsong)
+        .field("book_Oto", &MoveManager::book_Oto)
+        .field("Gi_Oto", &MoveManager::Gi_Oto)
+        .field("Kusa_Oto", &MoveManager::Kusa_Oto)
+        .field("Kan_Oto", &MoveManager::Kan_Oto)
+        .field("Kami_Oto", &MoveManager::Kami_Oto)
+        .field("Ki_Oto", &MoveManager::Ki_Oto)
+        .field("Zabuton_Oto", &MoveManager::Zabuton_Oto)
+        .field("Husuma_Oto", &MoveManager::Husuma_Oto)
+        .handler("Display", &MoveManager::Display)
+        .handler("All", &MoveManager::All)
+        .handler("PushButtonRight", &MoveManager::PushButtonRight)
+        .handler("PushButtonLeft", &MoveManager::PushButtonLeft)
+        .handler("PushButtonBack", &MoveManager::PushButtonBack)
+        .handler("AAABack2", &MoveManager::AAABack2)
+        .handler("AANiwa", &MoveManager::AANiwa)
+        .handler("AAAOmikuziHiki", &MoveManager::AAAOmikuziHiki)
+        .handler("AAAFADE_0", &MoveManager::AAAFADE_0);
+    [&]<std::size_t... Rows>(std::index_sequence<Rows...>) {
+      (builder.handler(std::string(kHotspots[Rows].handler), &MoveManager::hotspot<Rows>), ...);
+    }
+    (std::make_index_sequence<kHotspots.size()>());
+    [&]<int... Steps>(std::integer_sequence<int, Steps...>) {
+      (builder.step(std::string(kFadeSteps[Steps + 1]), &MoveManager::fadeStep<Steps + 1>), ...);
+    }
+    (std::make_integer_sequence<int, kFadeLastStep>());
+    return builder.build();
+  }();
+  return info;
+}
+
+// ---- Scene start and per-frame step ----
+
+void MoveManager::start() {
+  platform::Store& store = host().store();
+  for (std::size_t i = 0; i < kStoredFlags.size(); ++i) {
+    storedKeys_[i] = store.key(kStoredFlags[i].key);
+    // Only an exact 1 restores a flag; a missing key, 0 or any other value leaves it at 0.
+    if (store.read(storedKeys_[i]) == 1) this->*kStoredFlags[i].field = 1;
+  }
+  audioSource = object().soundPlayer();
+  conect2 = find("ItemManager");
+  conect3 = find("ButtonPassManager");
+  conect4 = find("AdmobReward");
+  showView("MAE");
+}
+
+void MoveManager::update() {
+  required(PMove_Go, "PMove_Go").setLocalPosition(kPMovePosition);
+  writeStoredFlags();
+  placeControls();
+  if (BGMOFF_In == 1) required(BGM, "BGM").setActive(false);
+  if (BGMOFF_In == 0) required(BGM, "BGM").setActive(true);
+  required(No_Back, "No_Back").setActive(NoBack_In == 1 || NoBack2_In == 1);
+  platform::ImageElement* hint = required(Kouryaku_Go, "Kouryaku_Go").image();
+  const platform::PictureRef page = hint ? hint->picture() : nullptr;
+  required(KouryakuPageButton1_Go, "KouryakuPageButton1_Go").setActive(page != Kouryaku_Sp[0]);
+  required(KouryakuPageButton2_Go, "KouryakuPageButton2_Go").setActive(page != Kouryaku_Sp[15]);
+}
+
+void MoveManager::writeStoredFlags() {
+  platform::Store& store = host().store();
+  for (std::size_t i = 0; i < kStoredFlags.size(); ++i)
+    store.write(storedKeys_[i], this->*kStoredFlags[i].field);
+}
+
+void MoveManager::placeControls() {
+  float x = kControlsBesideView;
+  if (isRingView(wallNo))
+    x = kControlsOnRing;
+  else if (wallNo == "OMIKUZIHIKI" || Hikiage_In == 1)
+    x = kControlsAside;
+  required(LeftRightBack, "LeftRightBack").setLocalPosition({x, kControlsY, 0});
+}
+
+// ---- Display and All ----
+
+void MoveManager::Display() {
+  if (auto position = boardPositionOf(wallNo)) required(move, "move").setLocalPosition(*position);
+}
+
+void MoveManager::All() {
+  for (const StoredFlag& flag : kStoredFlags) this->*flag.field = 0;
+}
+
+void MoveManager::showView(std::string_view view) {
+  wallNo = view;
+  Display();
+}
+
+// ---- Turning and back ----
+
+void MoveManager::PushButtonRight() { turn(+1); }
+void MoveManager::PushButtonLeft() { turn(-1); }
+
+void MoveManager::turn(int step) {
+  if (auto next = ringNeighbour(wallNo, step)) wallNo = *next;
+  Display();
+}
+
+void MoveManager::PushButtonBack() {
+  // Leaving a lock forgets whatever it had reached, whatever the view.
+  locks()->buttonNo = 0;
+  const BackGroup* group = backGroupOf(wallNo);
+  if (group && group->step == BackStep::ToView) {
+    wallNo = group->target;
+  } else if (group && group->step == BackStep::FadeToRoom) {
+    AAAFADE_0();
+    play(Husuma_Oto);
+  }
+  Display();
+}
+
+void MoveManager::AAABack2() { Back2_In = 1; }
+
+// ---- Hotspots ----
+
+ItemManager* MoveManager::items() const {
+  return required(conect2, "ItemManager object (conect2)").getComponent<ItemManager>();
+}
+
+ButtonPassManager* MoveManager::locks() const {
+  return required(conect3, "ButtonPassManager object (conect3)").getComponent<ButtonPassManager>();
+}
+
+void MoveManager::play(platform::SoundRef clip) {
+  required(audioSource, "sound player on MoveManager").playOneShot(clip);
+}
+
+bool MoveManager::holds(const FlagTest& test) const {
+  const int value = test.own ? this->*test.own : required(items(), "ItemManager").*test.item;
+  return value == test.equals;
+}
+
+void MoveManager::playBranch(const Branch& branch) {
+  if (branch.sound) play(this->*branch.sound);
+}
+
+template <std::size_t Row>
+void MoveManager::hotspot() {
+  tapHotspot(kHotspots[Row]);
+}
+
+void MoveManager::tapHotspot(const Hotspot& row) {
+  if (row.refuseUnless.present() && !holds(row.refuseUnless)) return;
+  const Branch& branch = !row.choose.present() || holds(row.choose) ? row.first : row.second;
+  if (!branch.view.empty()) wallNo = branch.view;
+  if (row.soundAt == SoundAt::BeforeDisplay) playBranch(branch);
+  Display();
+  if (row.soundAt == SoundAt::AfterDisplay) playBranch(branch);
+}
+
+void MoveManager::AAIdo() { hotspot<hotspotRow("AAIdo")>(); }
+
+// The garden doors open only once the key has turned in them.
+void MoveManager::AANiwa() {
+  if (required(items(), "ItemManager").key_In != 1) return;
+  AAAFADE_0();
+  play(Husuma_Oto);
+}
+
+// The fortune box gives its sticks only until the crowbar under the floor has been taken.
+void MoveManager::AAAOmikuziHiki() {
+  if (required(items(), "ItemManager").haveItem13 != 0) return;
+  NoBack_In = 1;
+  AAAFADE_0();
+  invoke("OMIKUZI_1", kOmikuziFirstStepSeconds);
+}
+
+// ---- The first fade transition ----
+
+void MoveManager::AAAFADE_0() {
+  NoBack2_In = 1;
+  runFadeStep(0);
+}
+
+template <int Step>
+void MoveManager::fadeStep() {
+  runFadeStep(Step);
+}
+
+void MoveManager::runFadeStep(int step) {
+  const int entry = step <= kFadeCoveredStep ? step : kFadeLastStep - step;
+  if (platform::ImageElement* cover = required(Fade_Go, "Fade_Go").image())
+    cover->setPicture(Fade_Sp[entry]);
+  if (step < kFadeLastStep) invoke(kFadeSteps[step + 1], kFadeStepSeconds);
+  if (step == kFadeCoveredStep) {
+    for (const auto& [from, to] : kFadeSwaps)
+      if (wallNo == from) {
+        wallNo = to;
+        break;
+      }
+    Display();
+  }
+  if (step == kFadeLastStep) NoBack2_In = 0;
+}
+
+}  // namespace game

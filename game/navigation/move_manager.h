@@ -1,0 +1,162 @@
+// The navigation manager of the game scene, on the object "MoveManager": the current view and
+// the view board, turning and backing out, the hotspots into close-up views, the opened flags of
+// the locked places and their progress keys. Later parts of the game (openings, sequences, menu,
+// ending) add methods to this class; its field list below is complete and in declaration order.
+//
+// Sections: fields (menu and hints, counters, opened flags, navigation state, scene objects,
+// picture lists, sounds), the scene start and per-frame step, turning and back, hotspots.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/registry.h"
+#include "platform/store.h"
+
+namespace game {
+
+class ItemManager;
+class ButtonPassManager;
+struct Hotspot;
+struct FlagTest;
+struct Branch;
+
+class MoveManager : public platform::ComponentOf<MoveManager> {
+ public:
+  static const platform::ClassInfo& registry();
+
+  // Menu and hints.
+  platform::SceneObject* Menu_Go = nullptr;
+  platform::SceneObject* KouryakuCheck_Go = nullptr;  // the watch-ad dialog
+  platform::SceneObject* Kouryaku_Go = nullptr;  // hint window; its picture is the page on screen
+  platform::SceneObject* BGMON_Go = nullptr;
+  platform::SceneObject* BGMOFF_Go = nullptr;
+  platform::SceneObject* KouryakuPageButton1_Go = nullptr;  // previous hint page
+  platform::SceneObject* KouryakuPageButton2_Go = nullptr;  // next hint page
+  platform::PictureList Kouryaku_Sp{40};
+  int BGMOFF_In = 0;    // 1 while the music is switched off
+  int Kouryaku_In = 0;  // never used: the hint gate is the rewarded-ad placement's field
+  int KouryakuPage_In = 0;
+  int Short_In1 = 0;  // press counters of the developer corners
+  int Short_In2 = 0;
+
+  // Opened flags of the locked places, 0 or 1, stored under "KEY_T1OPEN" ... "KEY_T25OPEN".
+  int t1open = 0, t2open = 0, t3open = 0, t4open = 0, t5open = 0, t6open = 0, t7open = 0,
+      t8open = 0, t9open = 0, t10open = 0, t11open = 0, t12open = 0, t13open = 0, t14open = 0,
+      t15open = 0, t16open = 0, t17open = 0, t18open = 0, t19open = 0, t20open = 0, t21open = 0,
+      t22open = 0, t23open = 0, t24open = 0, t25open = 0;
+  int kakure_In = 0;  // stored under "KEY_KAKURE"; nothing else reads it
+  int BGM_In = 0;
+  int NoBack_In = 0;   // 1 while a long sequence must not be left with the back button
+  int NoBack2_In = 0;  // 1 while a fade transition runs
+  int Back2_In = 0;
+  int Hikiage_In = 0;  // 1 from the pull-up at the well until the wrench is picked up
+
+  platform::SoundPlayer* audioSource = nullptr;  // the sound player of this object
+  int door = 0;                                  // 1 once the way out is unlocked; not stored
+  std::string wallNo;  // the current view; empty ("unset") until the scene starts
+
+  platform::SceneObject* move = nullptr;           // the view board
+  platform::SceneObject* LeftRightBack = nullptr;  // the turn and back buttons
+  platform::SceneObject* conect = nullptr;         // unused
+  platform::SceneObject* conect2 = nullptr;        // "ItemManager"
+  platform::SceneObject* conect3 = nullptr;        // "ButtonPassManager"
+  platform::SceneObject* conect4 = nullptr;        // "AdmobReward"
+  platform::SceneObject* Clear_fadeout = nullptr;
+  platform::SceneObject* Clear_fadein = nullptr;
+  platform::SceneObject* BGM = nullptr;  // background music, shown while the music is on
+  platform::SceneObject* BGM2 = nullptr;
+  platform::SceneObject* Title_Clear = nullptr;
+  platform::SceneObject* OPENURL_Gamen = nullptr;
+  platform::SceneObject* Congratulation = nullptr;
+  platform::SceneObject* DoorMove_Go = nullptr;
+  platform::SceneObject* No_Back = nullptr;  // the back blocker over the back button
+  platform::SceneObject* Fade_Go = nullptr;
+  platform::SceneObject* Fade2_Go = nullptr;
+  platform::SceneObject* Book1_Go = nullptr;
+  platform::SceneObject* PMove_Go = nullptr;
+  platform::SceneObject* TourouHikiari_Go = nullptr;
+  platform::SceneObject* TourouHikiari_Hiki_Go = nullptr;
+  platform::SceneObject* Omikuzi_Go = nullptr;
+  platform::SceneObject* Hikiage1_Go = nullptr;
+  platform::SceneObject* Hikiage2_Go = nullptr;
+
+  platform::PictureList DoorMove_Sp{6};
+  platform::PictureList Fade_Sp{14};
+  platform::PictureList Fade2_Sp{14};
+  platform::PictureList Book1_Sp{10};
+  platform::PictureList TourouHikiari_Sp{5};
+  platform::PictureList TourouHikiari_Hiki_Sp{5};
+  platform::PictureList Omikuzi_Sp{3};
+
+  platform::SoundRef unlock = nullptr;
+  platform::SoundRef open = nullptr;
+  platform::SoundRef get = nullptr;
+  platform::SoundRef push1 = nullptr;
+  platform::SoundRef push2 = nullptr;
+  platform::SoundRef lastunlock = nullptr;
+  platform::SoundRef tetugousi_Oto = nullptr;
+  platform::SoundRef clearsong = nullptr;
+  platform::SoundRef book_Oto = nullptr;
+  platform::SoundRef Gi_Oto = nullptr;
+  platform::SoundRef Kusa_Oto = nullptr;
+  platform::SoundRef Kan_Oto = nullptr;
+  platform::SoundRef Kami_Oto = nullptr;
+  platform::SoundRef Ki_Oto = nullptr;       // knock
+  platform::SoundRef Zabuton_Oto = nullptr;  // cushion
+  platform::SoundRef Husuma_Oto = nullptr;   // sliding door
+
+  // Scene start: restores the stored flags, wires the other managers, shows "MAE".
+  void start() override;
+  // Per-frame step: places the controls, writes the stored flags, music, back blocker, hint
+  // page buttons.
+  void update() override;
+
+  // Places the board for the current view; an unset or unknown view leaves it where it is.
+  void Display();
+  // Clears every opened flag and kakure_In; the view is not redrawn.
+  void All();
+
+  // Turning (only ever moves within the two four-wall rings) and backing out.
+  void PushButtonRight();
+  void PushButtonLeft();
+  void PushButtonBack();
+  void AAABack2();
+
+  // Hotspots that start a sequence instead of changing the view at once.
+  void AANiwa();
+  void AAAOmikuziHiki();
+  // Also called by the item manager once the rope has drawn water: shows the well.
+  void AAIdo();
+
+  // The first fade transition: covers the screen, swaps room and garden (or the fortune box and
+  // its draw) under the cover, uncovers it again.
+  void AAAFADE_0();
+
+ private:
+  ItemManager* items() const;
+  ButtonPassManager* locks() const;
+  void play(platform::SoundRef clip);
+  void showView(std::string_view view);
+  void turn(int step);
+  void placeControls();
+  void writeStoredFlags();
+
+  // The other hotspots: one row each of the hotspot table, registered under the row's name.
+  template <std::size_t Row>
+  void hotspot();
+  void tapHotspot(const Hotspot& row);
+  bool holds(const FlagTest& test) const;
+  void playBranch(const Branch& branch);
+
+  // The steps FADE_1 ... FADE_26 of the first fade transition.
+  template <int Step>
+  void fadeStep();
+  void runFadeStep(int step);
+
+  std::array<platform::Store::Key, 26> storedKeys_{};  // interned at start, in key order
+};
+
+}  // namespace game

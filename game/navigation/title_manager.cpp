@@ -1,0 +1,97 @@
+// The title screen: restoring the saved-game flag, the New game and Continue flows with their
+// covers and the delayed scene load, and the privacy-policy link.
+#include "game/navigation/title_manager.h"
+
+namespace game {
+
+namespace {
+constexpr double kSecondsToGameScene = 5.0;
+constexpr double kSecondsToUncoverTitle = 2.5;
+}  // namespace
+
+const platform::ClassInfo& TitleManager::registry() {
+  static const platform::ClassInfo info =
+      platform::ClassBuilder<TitleManager>("TitleManager")
+          .field("audioSource", &TitleManager::audioSource)
+          .field("GAME", &TitleManager::GAME)
+          .field("push2", &TitleManager::push2)
+          .field("song1", &TitleManager::song1)
+          .field("Scene", &TitleManager::Scene)
+          .field("Date2", &TitleManager::Date2)
+          .field("Fadewall", &TitleManager::Fadewall)
+          .field("NewGameCheck", &TitleManager::NewGameCheck)
+          .field("Load_Gamen", &TitleManager::Load_Gamen)
+          .field("Fadeinwall", &TitleManager::Fadeinwall)
+          .field("privacyUrl", &TitleManager::privacyUrl)
+          .handler("PushNewGame", &TitleManager::PushNewGame)
+          .handler("NewGameCheck_Yes", &TitleManager::NewGameCheck_Yes)
+          .handler("NewGameCheck_No", &TitleManager::NewGameCheck_No)
+          .handler("PushLoadGame", &TitleManager::PushLoadGame)
+          .handler("AAPush_Puraibasi", &TitleManager::AAPush_Puraibasi)
+          .handler("Song1", &TitleManager::Song1)
+          .step("FadeinDelete", &TitleManager::FadeinDelete)
+          .step("GAMESCENE", &TitleManager::GAMESCENE)
+          .build();
+  return info;
+}
+
+void TitleManager::start() {
+  date2Key_ = host().store().key("KEY_DATE2");
+  // Only an exact 1 counts as a saved game; anything else stored there is ignored.
+  if (host().store().read(date2Key_) == 1) Date2 = 1;
+  audioSource = object().soundPlayer();
+  invoke("FadeinDelete", kSecondsToUncoverTitle);
+}
+
+void TitleManager::PushNewGame() {
+  if (Date2 != 0) {
+    NewGameCheck->setActive(true);
+    play(push2);
+    return;
+  }
+  startNewGame();
+}
+
+void TitleManager::NewGameCheck_Yes() {
+  startNewGame();
+  NewGameCheck->setActive(false);
+}
+
+void TitleManager::NewGameCheck_No() {
+  NewGameCheck->setActive(false);
+  play(push2);
+}
+
+void TitleManager::PushLoadGame() {
+  if (Date2 != 1) return;
+  leaveForGame();
+  NewGameCheck->setActive(false);
+}
+
+void TitleManager::AAPush_Puraibasi() { host().browser().open(privacyUrl); }
+
+void TitleManager::Song1() { play(song1); }
+
+void TitleManager::FadeinDelete() { Fadeinwall->setActive(false); }
+
+void TitleManager::GAMESCENE() { host().loadScene("GameScene"); }
+
+// A new game forgets everything stored, then marks that a game now exists.
+void TitleManager::startNewGame() {
+  host().store().eraseAll();
+  leaveForGame();
+  Scene = 0;
+  Date2 = 1;
+  host().store().write(date2Key_, 1);
+}
+
+// The jingle, the delayed load and the cover, shared by New game and Continue.
+void TitleManager::leaveForGame() {
+  play(GAME);
+  invoke("GAMESCENE", kSecondsToGameScene);
+  Fadewall->setActive(true);
+}
+
+void TitleManager::play(platform::SoundRef clip) { audioSource->playOneShot(clip); }
+
+}  // namespace game
