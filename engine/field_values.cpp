@@ -1,9 +1,10 @@
 // Field values as data, for the scene loader and the runner.
 #include "engine/field_values.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
+
+#include "engine/number_text.h"
 
 namespace engine {
 
@@ -171,9 +172,7 @@ bool isListKind(FieldKind kind) {
 
 std::string formatFloat(double value) {
   if (value == 0) value = 0;  // no "-0" for a board placed at column 0
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-  return std::string(buffer, result.ptr);
+  return formatShortest(static_cast<float>(value));
 }
 
 std::string assignField(platform::Component& component, const FieldInfo& field, const json& value,

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <utility>
+
+#include "engine/number_text.h"
 
 namespace engine {
 
@@ -24,10 +25,8 @@ namespace {
 using Setter = std::optional<std::string> (*)(std::string_view value, AdSimConfig& config);
 
 std::optional<double> parseNumber(std::string_view text) {
-  double number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, number);
-  if (failure != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
+  const auto number = parseDecimal(text);
+  if (!number || !std::isfinite(*number)) return std::nullopt;
   return number;
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Plays the game in the headless runner: type runner commands (see docs/runner.md), for example
-# `buttons`, `press RightButton`, `frames 60`. Ends with Ctrl-D.
+# Plays the game in a browser: installs what the web build needs when it is missing, builds the web
+# version into build-web/ and serves it on http://127.0.0.1:8080/ (PORT=... for another port).
+# Ctrl-C stops the server. The headless runner is build/escape (see docs/runner.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh native
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target escape
-echo "escape: type commands such as 'buttons', 'press RightButton', 'frames 60'; Ctrl-D ends."
-exec build/escape run --content content --scene DemoScene --memory-store
+scripts/install-deps.sh web
+scripts/build-web.sh build-web
+echo "play: open http://127.0.0.1:${PORT:-8080}/ in a browser"
+exec node scripts/serve-web.mjs build-web "${PORT:-8080}"

@@ -4,8 +4,10 @@
 
 #include <charconv>
 #include <optional>
+#include <type_traits>
 
 #include "engine/field_values.h"
+#include "engine/number_text.h"
 
 namespace cli {
 
@@ -33,8 +35,14 @@ struct Target {
 
 template <class Number>
 bool parseNumber(std::string_view text, Number& out) {
-  auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+  if constexpr (std::is_floating_point_v<Number>) {
+    const auto number = engine::parseDecimal(text);
+    if (number) out = static_cast<Number>(*number);
+    return number.has_value();
+  } else {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+  }
 }
 
 std::string resolve(engine::Engine& engine, const std::string& path, Target& t) {

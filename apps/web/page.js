@@ -1,0 +1,560 @@
+// The page around the game's WebAssembly module: it puts the content into the module, runs the
+// frame from requestAnimationFrame, draws the display list on a canvas, turns pointer presses into
+// taps, plays the sounds with WebAudio, keeps the progress store in localStorage and shows the
+// simulated ads. The module's C functions are described in apps/web/web_main.cpp.
+//
+// Sections: the module · content · pictures and sounds · store · drawing · sound · input · ads ·
+// the frame loop · the test hook · start.
+import createEscape from './escape.mjs';
+
+const STORE_KEY = 'new-year-house-escape.progress';
+const STORE_ASIDE_KEY = STORE_KEY + '.unreadable';
+const SAVE_INTERVAL_MS = 1000;
+const MAX_FRAME_SECONDS = 0.1; // a frame after a stall or a hidden tab counts as this long
+const FIRST_FRAME_SECONDS = 1 / 60;
+const DRAW_FIELDS = 13; // engine::DrawCommand: picture, x, y, w, h, r, g, b, a, clip x, y, w, h
+const BACK_BUTTON = 'BackButton';
+const BACK_KEYS = new Set(['Escape', 'Backspace']);
+const PICTURE_FILE = /\.(svg|png|jpe?g|webp)$/i;
+const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
+const FRAME_TIMES_KEPT = 600;
+
+const page = {
+  stage: document.getElementById('stage'),
+  canvas: document.getElementById('screen'),
+  banner: document.getElementById('banner'),
+  interstitial: document.getElementById('interstitial'),
+  interstitialClose: document.getElementById('interstitial-close'),
+  video: document.getElementById('video'),
+  videoLeft: document.getElementById('video-left'),
+  videoClose: document.getElementById('video-close'),
+  loading: document.getElementById('loading'),
+  loadingBar: document.getElementById('loading-bar'),
+  fatal: document.getElementById('fatal'),
+  notice: document.getElementById('notice'),
+};
+
+// ---- The module ----
+
+function bindModule(wasm) {
+  const call = (name, result = 'number', args = []) => wasm.cwrap(name, result, args);
+  return {
+    wasm,
+    fileBuffer: call('web_file_buffer', 'number', ['number']),
+    putFile: call('web_put_file', 'number', ['string', 'number', 'number']),
+    init: call('web_init', 'string', ['string', 'string']),
+    frame: call('web_frame', null, ['number']),
+    tap: call('web_tap', null, ['number', 'number']),
+    press: call('web_press', 'string', ['string']),
+    screenWidth: call('web_screen_width'),
+    screenHeight: call('web_screen_height'),
+    drawList: call('web_draw_list'),
+    drawCount: call('web_draw_count'),
+    pictureCount: call('web_picture_count'),
+    picturePath: call('web_picture_path', 'string', ['number']),
+    soundCount: call('web_sound_count'),
+    soundPath: call('web_sound_path', 'string', ['number']),
+    takeSounds: call('web_take_sounds'),
+    takenSounds: call('web_taken_sounds'),
+    loops: call('web_loops'),
+    loopCount: call('web_loop_count'),
+    storeLoad: call('web_store_load', 'string', ['string']),
+    storeChanged: call('web_store_changed'),
+    storeBlob: call('web_store_blob', 'string'),
+    storeWritten: call('web_store_written', null),
+    adBanner: call('web_ad_banner'),
+    adInterstitial: call('web_ad_interstitial'),
+    closeInterstitial: call('web_ad_close_interstitial', null),
+    adVideo: call('web_ad_video'),
+    adVideoLeft: call('web_ad_video_left'),
+    closeVideo: call('web_ad_close_video', null),
+    sceneName: call('web_scene_name', 'string'),
+    get: call('web_get', 'string', ['string']),
+    storeRead: call('web_store_read', 'number', ['string']),
+    buttons: call('web_buttons', 'string'),
+  };
+}
+
+// Typed views on module memory, made afresh when the memory has grown.
+function int32s(api, pointer, count) {
+  return new Int32Array(api.wasm.HEAPU8.buffer, pointer, count);
+}
+function float32s(api, pointer, count) {
+  return new Float32Array(api.wasm.HEAPU8.buffer, pointer, count);
+}
+
+// ---- Content ----
+
+async function fetchOk(path) {
+  const response = await fetch(path);
+  if (!response.ok) throw new Error(`${path}: ${response.status} ${response.statusText}`);
+  return response;
+}
+
+function putFile(api, path, bytes) {
+  const at = api.fileBuffer(bytes.length);
+  api.wasm.HEAPU8.set(bytes, at);
+  if (api.putFile(path, at, bytes.length) !== 0) throw new Error(`${path}: cannot be put into the module`);
+}
+
+// Scene files go into the module whole; pictures and sounds go in empty, since the scene loader
+// only checks that they ship and the page loads them itself.
+async function putContent(api) {
+  const { files } = await (await fetchOk('content/files.json')).json();
+  const isScene = (file) => file.startsWith('scenes/') && file.endsWith('.json');
+  const scenes = files.filter(isScene);
+  const texts = await Promise.all(scenes.map(async (file) => new Uint8Array(
+      await (await fetchOk('content/' + file)).arrayBuffer())));
+  scenes.forEach((file, i) => putFile(api, file, texts[i]));
+  const empty = new Uint8Array(0);
+  for (const file of files) if (!isScene(file)) putFile(api, file, empty);
+  return files;
+}
+
+// ---- Pictures and sounds ----
+
+// Decodes sounds before the player has touched the page, when no running AudioContext may exist
+// yet; an AudioBuffer plays in any context.
+const soundDecoder = new OfflineAudioContext(1, 1, 44100);
+
+function loadPicture(path) {
+  return new Promise((resolve) => {
+    const image = new Image();
+    image.onload = () => resolve(image);
+    image.onerror = () => {
+      console.warn(`PICTURES: content/${path} could not be loaded; it stays blank`);
+      resolve(null);
+    };
+    image.src = 'content/' + path;
+  });
+}
+
+async function loadSound(path) {
+  try {
+    const bytes = await (await fetchOk('content/' + path)).arrayBuffer();
+    return await soundDecoder.decodeAudioData(bytes);
+  } catch (error) {
+    console.warn(`SOUNDS: content/${path} could not be loaded (${error.message}); it stays silent`);
+    return null;
+  }
+}
+
+// Every picture and sound, loaded once by path. The engine's tables grow as scenes load; follow()
+// picks up their new entries.
+class Assets {
+  constructor(api) {
+    this.api = api;
+    this.byPath = new Map(); // path -> {value, ready}
+    this.pictures = []; // picture-table index -> entry
+    this.sounds = [];
+  }
+
+  entry(path, load) {
+    let entry = this.byPath.get(path);
+    if (!entry) {
+      entry = { value: null, ready: null };
+      entry.ready = load(path).then((value) => { entry.value = value; });
+      this.byPath.set(path, entry);
+    }
+    return entry;
+  }
+
+  // Returns the loads the new table entries wait for.
+  follow() {
+    const waits = [];
+    for (let i = this.pictures.length; i < this.api.pictureCount(); ++i) {
+      this.pictures.push(this.entry(this.api.picturePath(i), loadPicture));
+      waits.push(this.pictures[i].ready);
+    }
+    for (let i = this.sounds.length; i < this.api.soundCount(); ++i) {
+      this.sounds.push(this.entry(this.api.soundPath(i), loadSound));
+      waits.push(this.sounds[i].ready);
+    }
+    return waits;
+  }
+
+  // The other scenes' pictures and sounds, one at a time, while the game plays.
+  async loadTheRest(files) {
+    for (const file of files) {
+      if (PICTURE_FILE.test(file)) await this.entry(file, loadPicture).ready;
+      else if (SOUND_FILE.test(file)) await this.entry(file, loadSound).ready;
+    }
+  }
+}
+
+async function withLoadingBar(waits) {
+  let done = 0;
+  const show = () => { page.loadingBar.style.width = `${(100 * done) / Math.max(1, waits.length)}%`; };
+  show();
+  await Promise.all(waits.map((wait) => wait.then(() => { ++done; show(); })));
+  page.loading.hidden = true;
+}
+
+// ---- Store ----
+
+// The game's progress under one localStorage key. Writes go to the module's memory; the blob is
+// written at most once a second while it changed, and whenever the page is hidden or left. When
+// storage throws, play goes on in memory and the notice says that progress will not be kept.
+class PageStore {
+  constructor(api) {
+    this.api = api;
+    this.storage = null;
+    this.lastWrite = -Infinity;
+  }
+
+  open() {
+    let blob = null;
+    try {
+      this.storage = window.localStorage;
+      blob = this.storage.getItem(STORE_KEY);
+    } catch (error) {
+      this.giveUp('cannot be read', error);
+      return;
+    }
+    if (blob === null) return;
+    const problem = this.api.storeLoad(blob);
+    if (problem) this.setAside(blob, problem);
+  }
+
+  setAside(blob, problem) {
+    try {
+      this.storage.setItem(STORE_ASIDE_KEY, blob);
+      this.storage.removeItem(STORE_KEY);
+      console.warn(`STORE: localStorage "${STORE_KEY}": ${problem}; kept it as ` +
+                   `"${STORE_ASIDE_KEY}", starting with empty progress`);
+    } catch (error) {
+      this.giveUp('cannot set an unreadable blob aside', error);
+    }
+  }
+
+  tick(now) {
+    if (this.storage && now - this.lastWrite >= SAVE_INTERVAL_MS && this.api.storeChanged()) {
+      this.write(now);
+    }
+  }
+
+  flush() {
+    if (this.storage && this.api.storeChanged()) this.write(performance.now());
+  }
+
+  write(now) {
+    this.lastWrite = now;
+    try {
+      this.storage.setItem(STORE_KEY, this.api.storeBlob());
+      this.api.storeWritten();
+    } catch (error) {
+      this.giveUp('cannot be written', error);
+    }
+  }
+
+  giveUp(what, error) {
+    this.storage = null;
+    page.notice.hidden = false;
+    console.warn(`STORE: site storage ${what} (${error.name}); playing on without keeping progress`);
+  }
+}
+
+// ---- Drawing ----
+
+// The canvas keeps the scene's portrait reference resolution, scaled to fit the window and drawn
+// at the device's pixel ratio; the page's black background letterboxes it.
+class Screen {
+  constructor(api, assets) {
+    this.api = api;
+    this.assets = assets;
+    this.context = page.canvas.getContext('2d', { alpha: false });
+    this.fitted = '';
+    this.width = 0;
+    this.height = 0;
+    this.tinted = new Map();
+  }
+
+  fit() {
+    const width = this.api.screenWidth(), height = this.api.screenHeight();
+    const ratio = window.devicePixelRatio || 1;
+    const key = `${width}x${height}@${window.innerWidth}x${window.innerHeight}*${ratio}`;
+    if (key === this.fitted) return;
+    this.fitted = key;
+    this.width = width;
+    this.height = height;
+    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+    const cssWidth = Math.floor(width * scale), cssHeight = Math.floor(height * scale);
+    page.stage.style.width = `${cssWidth}px`;
+    page.stage.style.height = `${cssHeight}px`;
+    page.stage.style.fontSize = `${cssWidth / 24}px`;
+    page.canvas.width = Math.max(1, Math.round(cssWidth * ratio));
+    page.canvas.height = Math.max(1, Math.round(cssHeight * ratio));
+  }
+
+  // Where a reference point lies in the window, and back.
+  toClient(x, y) {
+    const box = page.canvas.getBoundingClientRect();
+    return { x: box.left + (x * box.width) / this.width, y: box.top + (y * box.height) / this.height };
+  }
+  fromClient(clientX, clientY) {
+    const box = page.canvas.getBoundingClientRect();
+    return { x: ((clientX - box.left) * this.width) / box.width,
+             y: ((clientY - box.top) * this.height) / box.height };
+  }
+
+  draw() {
+    const ctx = this.context;
+    const count = this.api.drawCount();
+    const pointer = this.api.drawList();
+    const numbers = float32s(this.api, pointer, count * DRAW_FIELDS);
+    const pictures = int32s(this.api, pointer, count * DRAW_FIELDS);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, page.canvas.width, page.canvas.height);
+    ctx.setTransform(page.canvas.width / this.width, 0, 0, page.canvas.height / this.height, 0, 0);
+    let clip = null; // the clip rectangle in force, as its offset in the list
+    for (let at = 0; at < count * DRAW_FIELDS; at += DRAW_FIELDS) {
+      if (clip === null || !sameClip(numbers, clip, at)) {
+        if (clip !== null) ctx.restore();
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(numbers[at + 9], numbers[at + 10], numbers[at + 11], numbers[at + 12]);
+        ctx.clip();
+        clip = at;
+      }
+      this.drawOne(ctx, pictures[at], numbers, at);
+    }
+    if (clip !== null) ctx.restore();
+  }
+
+  drawOne(ctx, picture, n, at) {
+    const x = n[at + 1], y = n[at + 2], w = n[at + 3], h = n[at + 4];
+    const r = n[at + 5], g = n[at + 6], b = n[at + 7];
+    ctx.globalAlpha = n[at + 8];
+    if (picture < 0) {
+      ctx.fillStyle = `rgb(${255 * r}, ${255 * g}, ${255 * b})`;
+      ctx.fillRect(x, y, w, h);
+      return;
+    }
+    const image = this.assets.pictures[picture]?.value;
+    if (!image) return;
+    const isWhite = r === 1 && g === 1 && b === 1;
+    ctx.drawImage(isWhite ? image : this.tint(picture, image, r, g, b), x, y, w, h);
+  }
+
+  // A picture multiplied by a colour, as the engine's image colour means; kept per colour.
+  tint(picture, image, r, g, b) {
+    const key = `${picture}:${r}:${g}:${b}`;
+    let canvas = this.tinted.get(key);
+    if (!canvas) {
+      canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth || 256;
+      canvas.height = image.naturalHeight || 256;
+      const ctx = canvas.getContext('2d');
+      ctx.drawImage(image, 0, 0, canvas.width, canvas.height);
+      ctx.globalCompositeOperation = 'multiply';
+      ctx.fillStyle = `rgb(${255 * r}, ${255 * g}, ${255 * b})`;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      ctx.globalCompositeOperation = 'destination-in';
+      ctx.drawImage(image, 0, 0, canvas.width, canvas.height);
+      this.tinted.set(key, canvas);
+    }
+    return canvas;
+  }
+}
+
+function sameClip(n, a, b) {
+  return n[a + 9] === n[b + 9] && n[a + 10] === n[b + 10] && n[a + 11] === n[b + 11] &&
+         n[a + 12] === n[b + 12];
+}
+
+// ---- Sound ----
+
+// One-shot clips and the looping music through WebAudio. Browsers let an AudioContext run only
+// after a user gesture, so it is made (or resumed) on the first pointer press; until then the
+// page is silent.
+class Sound {
+  constructor(api, assets) {
+    this.api = api;
+    this.assets = assets;
+    this.context = null;
+    this.looping = new Map(); // sound-table index -> playing source
+  }
+
+  unlock() {
+    if (!this.context) this.context = new AudioContext();
+    if (this.context.state === 'suspended') this.context.resume();
+  }
+
+  pause() { if (this.context) this.context.suspend(); }
+  resume() { if (this.context) this.context.resume(); }
+
+  start(index, loop) {
+    const buffer = this.assets.sounds[index]?.value;
+    if (!buffer || !this.context) return null;
+    const source = this.context.createBufferSource();
+    source.buffer = buffer;
+    source.loop = loop;
+    source.connect(this.context.destination);
+    source.start();
+    return source;
+  }
+
+  // After each frame: the clips played during it, and the loops that should sound now.
+  update() {
+    const played = this.api.takeSounds();
+    if (played > 0) {
+      for (const index of int32s(this.api, this.api.takenSounds(), played)) this.start(index, false);
+    }
+    const wanted = int32s(this.api, this.api.loops(), this.api.loopCount());
+    for (const [index, source] of this.looping) {
+      if (!wanted.includes(index)) {
+        source.stop();
+        this.looping.delete(index);
+      }
+    }
+    for (const index of wanted) {
+      if (this.looping.has(index)) continue;
+      const source = this.start(index, true);
+      if (source) this.looping.set(index, source);
+    }
+  }
+}
+
+// ---- Input ----
+
+function listenForInput(api, screen, sound) {
+  // Pointer events cover mouse, pen and touch alike, so a press is one pointerdown and never a
+  // touch plus an emulated mouse click.
+  page.canvas.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse' && event.button !== 0) return;
+    event.preventDefault();
+    sound.unlock();
+    const at = screen.fromClient(event.clientX, event.clientY);
+    api.tap(at.x, at.y);
+  });
+  window.addEventListener('keydown', (event) => {
+    if (!BACK_KEYS.has(event.key) || event.repeat) return;
+    event.preventDefault();
+    // The game's own back button decides: a refusal (hidden, blocked) just means no back now.
+    api.press(BACK_BUTTON);
+  });
+}
+
+// ---- Ads ----
+
+class AdScreens {
+  constructor(api) {
+    this.api = api;
+    this.shown = '';
+    page.interstitialClose.addEventListener('click', () => api.closeInterstitial());
+    page.videoClose.addEventListener('click', () => api.closeVideo());
+  }
+
+  update() {
+    const video = this.api.adVideo(); // 0 none, 1 playing, 2 played
+    const left = video === 1 ? Math.ceil(this.api.adVideoLeft()) : 0;
+    const state = `${this.api.adBanner()}${this.api.adInterstitial()}${video}:${left}`;
+    if (state === this.shown) return;
+    this.shown = state;
+    page.banner.hidden = !this.api.adBanner();
+    page.interstitial.hidden = !this.api.adInterstitial();
+    page.video.hidden = video === 0;
+    page.videoClose.hidden = video !== 2;
+    page.videoLeft.textContent = video === 2 ? 'Reward earned' : `Reward in ${left} s`;
+  }
+}
+
+// ---- The frame loop ----
+
+function fail(what, error) {
+  page.fatal.textContent = `${what}\n\n${error}`;
+  page.fatal.hidden = false;
+  page.loading.hidden = true;
+  console.error(`GAME: ${what}: ${error}`);
+}
+
+function runFrames(api, parts) {
+  const { screen, sound, ads, store, stats } = parts;
+  let last = null;
+  const frame = (now) => {
+    const dt = last === null ? FIRST_FRAME_SECONDS : Math.min((now - last) / 1000, MAX_FRAME_SECONDS);
+    last = now;
+    try {
+      const started = performance.now();
+      api.frame(dt);
+      stats.record(performance.now() - started);
+      parts.assets.follow();
+      screen.fit();
+      screen.draw();
+      sound.update();
+      ads.update();
+      store.tick(now);
+    } catch (error) {
+      fail('The game stopped', error);
+      return;
+    }
+    requestAnimationFrame(frame);
+  };
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) {
+      store.flush();
+      sound.pause();
+    } else {
+      last = null; // the time spent hidden does not count as one long frame
+      sound.resume();
+    }
+  });
+  window.addEventListener('pagehide', () => store.flush());
+  requestAnimationFrame(frame);
+}
+
+// ---- The test hook ----
+
+// Read-only views for the browser tests and the measurements.
+class FrameStats {
+  constructor() {
+    this.times = [];
+    this.firstFrameAt = null;
+  }
+  record(milliseconds) {
+    if (this.firstFrameAt === null) this.firstFrameAt = performance.now();
+    if (this.times.length === FRAME_TIMES_KEPT) this.times.shift();
+    this.times.push(milliseconds);
+  }
+}
+
+function exposeForTests(api, screen, stats) {
+  window.escapeDebug = Object.freeze({
+    scene: () => api.sceneName(),
+    get: (path) => api.get(path),
+    buttons: () => JSON.parse(api.buttons()),
+    store: (key) => api.storeRead(key),
+    frames: () => stats.times.length,
+    firstFrameAt: () => stats.firstFrameAt,
+    frameTimes: () => stats.times.slice(),
+    toClient: (x, y) => screen.toClient(x, y),
+  });
+}
+
+// ---- Start ----
+
+async function start() {
+  const params = new URLSearchParams(window.location.search);
+  const api = bindModule(await createEscape());
+  const files = await putContent(api);
+  const store = new PageStore(api);
+  store.open();
+  const faults = api.init(params.get('scene') ?? '', params.get('ads') ?? '');
+  if (faults) {
+    fail('The game could not start', faults);
+    return;
+  }
+  const assets = new Assets(api);
+  const screen = new Screen(api, assets);
+  const sound = new Sound(api, assets);
+  const stats = new FrameStats();
+  exposeForTests(api, screen, stats);
+  await withLoadingBar(assets.follow());
+  listenForInput(api, screen, sound);
+  runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats });
+  assets.loadTheRest(files);
+}
+
+start().catch((error) => fail('The game could not start', error));
