@@ -18,6 +18,7 @@ const BACK_KEYS = new Set(['Escape', 'Backspace']);
 const PICTURE_FILE = /\.(svg|png|jpe?g|webp)$/i;
 const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
 const FRAME_TIMES_KEPT = 600;
+const BACKGROUND_LOADS = 4; // files loading at once behind the running game
 
 const page = {
   stage: document.getElementById('stage'),
@@ -173,12 +174,15 @@ class Assets {
     return waits;
   }
 
-  // The other scenes' pictures and sounds, one at a time, while the game plays.
+  // The other scenes' pictures and sounds, a few at a time, while the game plays.
   async loadTheRest(files) {
-    for (const file of files) {
-      if (PICTURE_FILE.test(file)) await this.entry(file, loadPicture).ready;
-      else if (SOUND_FILE.test(file)) await this.entry(file, loadSound).ready;
-    }
+    const queue = files.filter((file) => PICTURE_FILE.test(file) || SOUND_FILE.test(file));
+    const worker = async () => {
+      for (let file; (file = queue.shift()) !== undefined;) {
+        await this.entry(file, PICTURE_FILE.test(file) ? loadPicture : loadSound).ready;
+      }
+    };
+    await Promise.all(Array.from({ length: BACKGROUND_LOADS }, worker));
   }
 }
 
@@ -510,11 +514,12 @@ function runFrames(api, parts) {
 // Read-only views for the browser tests and the measurements.
 class FrameStats {
   constructor() {
-    this.times = [];
-    this.firstFrameAt = null;
+    this.count = 0;
+    this.times = []; // milliseconds of the last engine frames
+    this.firstFrameAt = null; // milliseconds since navigation
   }
   record(milliseconds) {
-    if (this.firstFrameAt === null) this.firstFrameAt = performance.now();
+    if (this.count++ === 0) this.firstFrameAt = performance.now();
     if (this.times.length === FRAME_TIMES_KEPT) this.times.shift();
     this.times.push(milliseconds);
   }
@@ -526,7 +531,7 @@ function exposeForTests(api, screen, stats) {
     get: (path) => api.get(path),
     buttons: () => JSON.parse(api.buttons()),
     store: (key) => api.storeRead(key),
-    frames: () => stats.times.length,
+    frames: () => stats.count,
     firstFrameAt: () => stats.firstFrameAt,
     frameTimes: () => stats.times.slice(),
     toClient: (x, y) => screen.toClient(x, y),

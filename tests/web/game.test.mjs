@@ -1,0 +1,110 @@
+// The real game in the browser: New game reaches the game scene 5 s after the press, a hotspot
+// changes the view and the back key returns; Continue restores what the store held; the game plays
+// on with storage blocked; ?ads= reaches the rewarded placement. Skipped, with a line saying why,
+// while the content has no TitleScene and GameScene.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  STORE_KEY, assertClean, blockedStorage, buttonOnScreen, get, openGame, progressBlob, scene,
+  sceneNames, screenshot, startSite, tap, violations, waitForFrames, waitForScene, waitForValue,
+} from './harness.mjs';
+
+// The names the game's scenes give the things these checks press and read.
+const TITLE = { scene: 'TitleScene', newGame: 'NewGameButton', continueGame: 'ContinueButton' };
+const GAME = { scene: 'GameScene', view: 'MoveManager.wallNo', firstView: 'MAE',
+               rewarded: 'AdmobReward' };
+// The game starts 5 s after a press on New game or Continue.
+const START_DELAY_MS = 5000;
+// A hotspot is a button whose handler on the navigation manager starts with one capital A.
+const HOTSPOT = /^MoveManager\.A[A-Z]/;
+
+const missing = [TITLE.scene, GAME.scene].filter((name) => !sceneNames().includes(name));
+const gameOnly = missing.length ? { skip: `the content has no ${missing.join(' or ')} yet` } : {};
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.stop(); });
+
+// The 5 s are game time, which follows the page's frame clock: checked to within a second.
+async function startFromTitle(page, button) {
+  await waitForScene(page, TITLE.scene);
+  await tap(page, button);
+  await page.waitForTimeout(START_DELAY_MS - 1000);
+  assert.equal(await scene(page), TITLE.scene, 'the game scene came before its 5 s');
+  await waitForScene(page, GAME.scene, 2000);
+}
+
+describe('the game', gameOnly, () => {
+  test('New game reaches the game scene 5 s later, a hotspot turns the view, back returns',
+       async () => {
+    const { context, page, seen } = await openGame(site);
+    await page.waitForTimeout(2600); // the title's start cover lifts after 2.5 s
+    await screenshot(page, 'title');
+    await startFromTitle(page, TITLE.newGame);
+    await waitForValue(page, GAME.view, GAME.firstView);
+    await page.waitForTimeout(1500); // the fade into the game
+    await screenshot(page, 'game-first-view');
+
+    const hotspots = (await page.evaluate(() => escapeDebug.buttons()))
+      .filter((b) => b.handlers.some((h) => HOTSPOT.test(h)));
+    assert.ok(hotspots.length > 0, `no hotspot on view ${GAME.firstView}`);
+    await tap(page, hotspots[0].name);
+    await page.waitForFunction(([path, first]) => escapeDebug.get(path) !== first,
+                               [GAME.view, GAME.firstView], { timeout: 3000 });
+    await page.waitForTimeout(1000);
+    await screenshot(page, 'game-hotspot');
+    await page.keyboard.press('Escape');
+    await waitForValue(page, GAME.view, GAME.firstView, 3000);
+    assertClean(seen, await violations(page));
+    await context.close();
+  });
+
+  test('the game writes its progress, and Continue after a reload restores what the store held',
+       async () => {
+    const { context, page, seen } = await openGame(site);
+    await startFromTitle(page, TITLE.newGame);
+    await page.waitForFunction((key) => /^KEY_/m.test(localStorage.getItem(key) ?? ''), STORE_KEY,
+                               { timeout: 3000 });
+    // An opened hanging scroll, as an earlier session would have left it.
+    const held = await page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
+    const opened = held.replace(/^KEY_T1OPEN=\d+$/m, 'KEY_T1OPEN=1');
+    assert.notEqual(opened, held, 'the game wrote no KEY_T1OPEN');
+    await page.evaluate(([key, blob]) => localStorage.setItem(key, blob), [STORE_KEY, opened]);
+    await page.reload();
+    await waitForFrames(page, 1);
+    await startFromTitle(page, TITLE.continueGame);
+    await waitForValue(page, 'MoveManager.t1open', '1');
+    assertClean(seen, await violations(page));
+    await context.close();
+  });
+
+  test('with storage blocked the game still starts and plays', async () => {
+    const { context, page, seen } = await openGame(site, '', { initScript: blockedStorage });
+    assert.equal(await page.isVisible('#notice'), true);
+    await startFromTitle(page, TITLE.newGame);
+    await waitForValue(page, GAME.view, GAME.firstView);
+    await buttonOnScreen(page, 'BackButton');
+    assertClean(seen, await violations(page));
+    await context.close();
+  });
+
+  test('?ads= reaches the rewarded placement: a failed load opens the hints without an ad',
+       async (t) => {
+    for (const [ads, loadMiss] of [['', '0'], ['fail-load', '1']]) {
+      const { context, page, seen } = await openGame(site, `?scene=${GAME.scene}&ads=${ads}`);
+      await waitForFrames(page, 60);
+      if (await get(page, `${GAME.rewarded}.rewardedAd`) !== 'set') {
+        t.skip(`${GAME.rewarded} has not asked for a rewarded ad yet`);
+        await context.close();
+        return;
+      }
+      await page.waitForTimeout(1000); // the simulated load takes 0.5 s
+      assert.equal(await get(page, `${GAME.rewarded}.LoadMiss`), loadMiss, `?ads=${ads}`);
+      assertClean(seen, await violations(page));
+      await context.close();
+    }
+  });
+});
+
+
