@@ -6,11 +6,12 @@
 // All, turning and back, hotspots, the first fade transition.
 #include "game/navigation/move_manager.h"
 
-#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/hotspots.h"
+#include "game/navigation/scene_refs.h"
 #include "game/navigation/turn_and_back.h"
 #include "game/navigation/view_board.h"
 
@@ -67,14 +68,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kFadeSwap
 }};
 
 constexpr double kOmikuziFirstStepSeconds = 2.0;
-
-// A reference the scene must supply; without it the manager cannot work, and the engine reports
-// the thrown step with the object's path.
-template <class T>
-T& required(T* reference, const char* what) {
-  if (!reference) throw std::runtime_error(std::string("the scene gives no ") + what);
-  return *reference;
-}
 
 }  // namespace
 
@@ -184,14 +177,15 @@ const platform::ClassInfo& MoveManager::registry() {
         .handler("AANiwa", &MoveManager::AANiwa)
         .handler("AAAOmikuziHiki", &MoveManager::AAAOmikuziHiki)
         .handler("AAAFADE_0", &MoveManager::AAAFADE_0);
-    [&]<std::size_t... Rows>(std::index_sequence<Rows...>) {
+    // Each hotspot row and each fade step is a method of its own, registered under its name.
+    auto addHotspots = [&]<std::size_t... Rows>(std::index_sequence<Rows...>) {
       (builder.handler(std::string(kHotspots[Rows].handler), &MoveManager::hotspot<Rows>), ...);
-    }
-    (std::make_index_sequence<kHotspots.size()>());
-    [&]<int... Steps>(std::integer_sequence<int, Steps...>) {
+    };
+    addHotspots(std::make_index_sequence<kHotspots.size()>());
+    auto addFadeSteps = [&]<int... Steps>(std::integer_sequence<int, Steps...>) {
       (builder.step(std::string(kFadeSteps[Steps + 1]), &MoveManager::fadeStep<Steps + 1>), ...);
-    }
-    (std::make_integer_sequence<int, kFadeLastStep>());
+    };
+    addFadeSteps(std::make_integer_sequence<int, kFadeLastStep>());
     return builder.build();
   }();
   return info;
@@ -200,6 +194,7 @@ const platform::ClassInfo& MoveManager::registry() {
 // ---- Scene start and per-frame step ----
 
 void MoveManager::start() {
+  requireFrameObjects();
   platform::Store& store = host().store();
   for (std::size_t i = 0; i < kStoredFlags.size(); ++i) {
     storedKeys_[i] = store.key(kStoredFlags[i].key);
@@ -211,19 +206,40 @@ void MoveManager::start() {
   conect3 = find("ButtonPassManager");
   conect4 = find("AdmobReward");
   showView("MAE");
+  ready_ = true;
+}
+
+// The per-frame step touches these every frame, so they are checked once, at start.
+void MoveManager::requireFrameObjects() const {
+  const std::pair<const char*, const void*> needed[] = {
+      {"move", move},
+      {"PMove_Go", PMove_Go},
+      {"LeftRightBack", LeftRightBack},
+      {"BGM", BGM},
+      {"No_Back", No_Back},
+      {"Kouryaku_Go", Kouryaku_Go},
+      {"KouryakuPageButton1_Go", KouryakuPageButton1_Go},
+      {"KouryakuPageButton2_Go", KouryakuPageButton2_Go},
+      {"a sound player on MoveManager", object().soundPlayer()},
+  };
+  std::string missing;
+  for (const auto& [name, reference] : needed)
+    if (!reference) missing += (missing.empty() ? "" : ", ") + std::string(name);
+  if (!missing.empty()) throw std::runtime_error("the scene gives no " + missing);
 }
 
 void MoveManager::update() {
-  required(PMove_Go, "PMove_Go").setLocalPosition(kPMovePosition);
+  if (!ready_) return;
+  PMove_Go->setLocalPosition(kPMovePosition);
   writeStoredFlags();
   placeControls();
-  if (BGMOFF_In == 1) required(BGM, "BGM").setActive(false);
-  if (BGMOFF_In == 0) required(BGM, "BGM").setActive(true);
-  required(No_Back, "No_Back").setActive(NoBack_In == 1 || NoBack2_In == 1);
-  platform::ImageElement* hint = required(Kouryaku_Go, "Kouryaku_Go").image();
+  if (BGMOFF_In == 1) BGM->setActive(false);
+  if (BGMOFF_In == 0) BGM->setActive(true);
+  No_Back->setActive(NoBack_In == 1 || NoBack2_In == 1);
+  platform::ImageElement* hint = Kouryaku_Go->image();
   const platform::PictureRef page = hint ? hint->picture() : nullptr;
-  required(KouryakuPageButton1_Go, "KouryakuPageButton1_Go").setActive(page != Kouryaku_Sp[0]);
-  required(KouryakuPageButton2_Go, "KouryakuPageButton2_Go").setActive(page != Kouryaku_Sp[15]);
+  KouryakuPageButton1_Go->setActive(page != Kouryaku_Sp[0]);
+  KouryakuPageButton2_Go->setActive(page != Kouryaku_Sp[15]);
 }
 
 void MoveManager::writeStoredFlags() {
@@ -238,7 +254,7 @@ void MoveManager::placeControls() {
     x = kControlsOnRing;
   else if (wallNo == "OMIKUZIHIKI" || Hikiage_In == 1)
     x = kControlsAside;
-  required(LeftRightBack, "LeftRightBack").setLocalPosition({x, kControlsY, 0});
+  LeftRightBack->setLocalPosition({x, kControlsY, 0});
 }
 
 // ---- Display and All ----
@@ -268,7 +284,7 @@ void MoveManager::turn(int step) {
 
 void MoveManager::PushButtonBack() {
   // Leaving a lock forgets whatever it had reached, whatever the view.
-  locks()->buttonNo = 0;
+  locks().buttonNo = 0;
   const BackGroup* group = backGroupOf(wallNo);
   if (group && group->step == BackStep::ToView) {
     wallNo = group->target;
@@ -283,20 +299,22 @@ void MoveManager::AAABack2() { Back2_In = 1; }
 
 // ---- Hotspots ----
 
-ItemManager* MoveManager::items() const {
-  return required(conect2, "ItemManager object (conect2)").getComponent<ItemManager>();
+ItemManager& MoveManager::items() const {
+  return required(required(conect2, "ItemManager object").getComponent<ItemManager>(),
+                  "ItemManager component on conect2");
 }
 
-ButtonPassManager* MoveManager::locks() const {
-  return required(conect3, "ButtonPassManager object (conect3)").getComponent<ButtonPassManager>();
+ButtonPassManager& MoveManager::locks() const {
+  return required(required(conect3, "ButtonPassManager object").getComponent<ButtonPassManager>(),
+                  "ButtonPassManager component on conect3");
 }
 
 void MoveManager::play(platform::SoundRef clip) {
-  required(audioSource, "sound player on MoveManager").playOneShot(clip);
+  required(audioSource, "a sound player on MoveManager").playOneShot(clip);
 }
 
 bool MoveManager::holds(const FlagTest& test) const {
-  const int value = test.own ? this->*test.own : required(items(), "ItemManager").*test.item;
+  const int value = test.own ? this->*test.own : items().*test.item;
   return value == test.equals;
 }
 
@@ -322,14 +340,14 @@ void MoveManager::AAIdo() { hotspot<hotspotRow("AAIdo")>(); }
 
 // The garden doors open only once the key has turned in them.
 void MoveManager::AANiwa() {
-  if (required(items(), "ItemManager").key_In != 1) return;
+  if (items().key_In != 1) return;
   AAAFADE_0();
   play(Husuma_Oto);
 }
 
 // The fortune box gives its sticks only until the crowbar under the floor has been taken.
 void MoveManager::AAAOmikuziHiki() {
-  if (required(items(), "ItemManager").haveItem13 != 0) return;
+  if (items().haveItem13 != 0) return;
   NoBack_In = 1;
   AAAFADE_0();
   invoke("OMIKUZI_1", kOmikuziFirstStepSeconds);

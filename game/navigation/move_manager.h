@@ -136,11 +136,12 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   void AAAFADE_0();
 
  private:
-  ItemManager* items() const;
-  ButtonPassManager* locks() const;
+  ItemManager& items() const;
+  ButtonPassManager& locks() const;
   void play(platform::SoundRef clip);
   void showView(std::string_view view);
   void turn(int step);
+  void requireFrameObjects() const;
   void placeControls();
   void writeStoredFlags();
 
@@ -157,6 +158,7 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   void runFadeStep(int step);
 
   std::array<platform::Store::Key, 26> storedKeys_{};  // interned at start, in key order
+  bool ready_ = false;  // the scene gave every object the per-frame step needs
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // covers and the delayed scene load, and the privacy-policy link.
 #include "game/navigation/title_manager.h"
 
+#include "game/navigation/scene_refs.h"
+
 namespace game {
 
 namespace {
@@ -35,8 +37,10 @@ const platform::ClassInfo& TitleManager::registry() {
   return info;
 }
 
+// Interned on creation, so that a button pressed before the first frame already has the key.
+void TitleManager::awake() { date2Key_ = host().store().key("KEY_DATE2"); }
+
 void TitleManager::start() {
-  date2Key_ = host().store().key("KEY_DATE2");
   // Only an exact 1 counts as a saved game; anything else stored there is ignored.
   if (host().store().read(date2Key_) == 1) Date2 = 1;
   audioSource = object().soundPlayer();
@@ -45,7 +49,7 @@ void TitleManager::start() {
 
 void TitleManager::PushNewGame() {
   if (Date2 != 0) {
-    NewGameCheck->setActive(true);
+    required(NewGameCheck, "NewGameCheck").setActive(true);
     play(push2);
     return;
   }
@@ -54,25 +58,25 @@ void TitleManager::PushNewGame() {
 
 void TitleManager::NewGameCheck_Yes() {
   startNewGame();
-  NewGameCheck->setActive(false);
+  required(NewGameCheck, "NewGameCheck").setActive(false);
 }
 
 void TitleManager::NewGameCheck_No() {
-  NewGameCheck->setActive(false);
+  required(NewGameCheck, "NewGameCheck").setActive(false);
   play(push2);
 }
 
 void TitleManager::PushLoadGame() {
   if (Date2 != 1) return;
   leaveForGame();
-  NewGameCheck->setActive(false);
+  required(NewGameCheck, "NewGameCheck").setActive(false);
 }
 
 void TitleManager::AAPush_Puraibasi() { host().browser().open(privacyUrl); }
 
 void TitleManager::Song1() { play(song1); }
 
-void TitleManager::FadeinDelete() { Fadeinwall->setActive(false); }
+void TitleManager::FadeinDelete() { required(Fadeinwall, "Fadeinwall").setActive(false); }
 
 void TitleManager::GAMESCENE() { host().loadScene("GameScene"); }
 
@@ -89,9 +93,11 @@ void TitleManager::startNewGame() {
 void TitleManager::leaveForGame() {
   play(GAME);
   invoke("GAMESCENE", kSecondsToGameScene);
-  Fadewall->setActive(true);
+  required(Fadewall, "Fadewall").setActive(true);
 }
 
-void TitleManager::play(platform::SoundRef clip) { audioSource->playOneShot(clip); }
+void TitleManager::play(platform::SoundRef clip) {
+  required(audioSource, "a sound player on TitleManager").playOneShot(clip);
+}
 
 }  // namespace game

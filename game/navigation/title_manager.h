@@ -28,6 +28,7 @@ class TitleManager : public platform::ComponentOf<TitleManager> {
   platform::SceneObject* Fadeinwall = nullptr;    // cover over the title, gone 2.5 s after start
   std::string privacyUrl;                         // the privacy-policy page, a setting of the scene
 
+  void awake() override;
   // Restores Date2 and takes the cover away 2.5 s later.
   void start() override;
 
@@ -45,7 +46,7 @@ class TitleManager : public platform::ComponentOf<TitleManager> {
   void leaveForGame();
   void play(platform::SoundRef clip);
 
-  platform::Store::Key date2Key_ = 0;  // "KEY_DATE2", interned at start
+  platform::Store::Key date2Key_ = 0;  // "KEY_DATE2", interned on creation
 };
 
 }  // namespace game
