@@ -1,5 +1,5 @@
 """Shared builders for the scene generator: scene objects, components, picture and sound tables,
-placeholder SVG cards and WAV clips, and the layout of a view cell.
+placeholder SVG cards, and the layout of a view cell.
 
 Every room module (nav, items, locks, sequences) builds into the same Scene through these
 helpers, so object names stay unique, pictures land under one folder and no two modules put
@@ -8,11 +8,7 @@ buttons on the same spot of a view.
 Sections: placeholder files, the Scene and its objects, view cells and their slots.
 """
 
-import io
 import json
-import math
-import struct
-import wave
 from pathlib import Path
 from xml.sax.saxutils import escape
 
@@ -96,48 +92,15 @@ def write_if_changed(path, data):
         path.write_bytes(data)
 
 
-def tone_wav(seconds, notes, volume=0.5, rate=8000):
-    """A tiny mono 8-bit WAV of the given notes (Hz) one after another, as bytes."""
-    frames = bytearray()
-    per_note = max(1, int(rate * seconds / max(1, len(notes))))
-    for freq in notes:
-        for i in range(per_note):
-            envelope = 1 - i / per_note
-            sample = math.sin(2 * math.pi * freq * i / rate) * volume * envelope
-            frames += struct.pack("B", int(128 + 127 * sample))
-    buffer = io.BytesIO()
-    with wave.open(buffer, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(1)
-        out.setframerate(rate)
-        out.writeframes(bytes(frames))
-    return buffer.getvalue()
-
-
-# The game's clips: the real file under content/sounds/ when another hand has put it there,
-# otherwise a generated placeholder tone.
-SOUND_CLIPS = {
-    "click": (0.08, [880]),
-    "knock": (0.15, [180, 140]),
-    "paper": (0.12, [1400, 1200]),
-    "slide": (0.3, [300, 260, 220]),
-    "unlock": (0.25, [660, 990]),
-    "get": (0.3, [523, 659, 784]),
-    "fire": (0.3, [120, 160, 120]),
-    "water": (0.4, [400, 350, 300, 350]),
-    "clear": (1.2, [523, 659, 784, 1046]),
-    "bgm": (2.0, [262, 330, 392, 330]),
-}
+# The game's clips, made by scripts/make-sounds.sh.
+SOUND_CLIPS = ("click", "knock", "paper", "slide", "unlock", "get", "fire", "water", "clear", "bgm")
 
 
 def sound_file(clip):
-    """The content path of a clip: content/sounds/CLIP.ogg if present, else a placeholder WAV."""
-    real = CONTENT / "sounds" / f"{clip}.ogg"
-    if real.exists():
-        return f"sounds/{clip}.ogg"
-    seconds, notes = SOUND_CLIPS[clip]
-    relative = f"sounds/placeholder/{clip}.wav"
-    write_if_changed(CONTENT / relative, tone_wav(seconds, notes))
+    """The content path of one of the game's clips; a clip that is not there stops the build."""
+    relative = f"sounds/{clip}.ogg"
+    if clip not in SOUND_CLIPS or not (CONTENT / relative).exists():
+        raise ValueError(f"no sound clip {clip!r} in content/sounds/")
     return relative
 
 
