@@ -15,21 +15,20 @@ platform::Store::Key MemoryStore::key(std::string_view name) {
   return handle;
 }
 
-const MemoryStore::Entry& MemoryStore::entryAt(Key key) const {
+// A handle this store never gave out is a programming error: debug builds stop on it; a release
+// build reads it as an absent key and drops its writes rather than touch memory it does not own.
+bool MemoryStore::known(Key key) const {
   assert(key < entries_.size() && "a store key must come from this store's key()");
-  return entries_[key];
+  return key < entries_.size();
 }
 
-MemoryStore::Entry& MemoryStore::entryAt(Key key) {
-  return const_cast<Entry&>(std::as_const(*this).entryAt(key));
-}
+int MemoryStore::read(Key key) const { return known(key) ? entries_[key].value : 0; }
 
-int MemoryStore::read(Key key) const { return entryAt(key).value; }
-
-bool MemoryStore::contains(Key key) const { return entryAt(key).present; }
+bool MemoryStore::contains(Key key) const { return known(key) && entries_[key].present; }
 
 void MemoryStore::write(Key key, int value) {
-  Entry& entry = entryAt(key);
+  if (!known(key)) return;
+  Entry& entry = entries_[key];
   if (entry.present && entry.value == value) return;
   entry.value = value;
   entry.present = true;

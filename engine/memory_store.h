@@ -55,8 +55,7 @@ class MemoryStore : public platform::Store {
     }
   };
 
-  const Entry& entryAt(Key key) const;
-  Entry& entryAt(Key key);
+  bool known(Key key) const;
 
   std::vector<Entry> entries_;
   std::unordered_map<std::string, Key, NameHash, std::equal_to<>> index_;
