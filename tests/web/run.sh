@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the browser tests against a built site (default build-web/; it builds nothing itself): serves
-# it on a free localhost port and drives Debian's Chromium through playwright-core. Installs the npm
-# package from package-lock.json when it is missing. Screenshots go to SITE/screenshots.
+# it on a free localhost port and drives Debian's Chromium through playwright-core. Installs what is
+# missing first: Chromium and fonts (scripts/install-deps.sh web-test) and the npm package from
+# package-lock.json. Screenshots go to SITE/screenshots.
 #   tests/web/run.sh [SITE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 site=$(realpath "${1:-$here/../../build-web}")
 [[ -f $site/escape.wasm ]] || { echo "web tests: no build in $site (run scripts/build-web.sh)" >&2; exit 1; }
-command -v chromium >/dev/null || { echo "web tests: no chromium (scripts/install-deps.sh web-test)" >&2; exit 1; }
+"$here/../../scripts/install-deps.sh" web-test
 [[ -d $here/node_modules/playwright-core ]] || (cd "$here" && npm ci --no-audit --no-fund --silent)
 cd "$here"
 ESCAPE_WEB_SITE=$site exec node --test --test-concurrency=1 --test-reporter=spec ./*.test.mjs
