@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs every test: builds the native tests and runs them, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then checks the shipped scenes.
+# Runs every test: the native tests, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the check of the shipped scenes, and the browser tests of the web
+# build in headless Chromium. Installs what a fresh Debian machine lacks first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh native
+scripts/install-deps.sh native web web-test
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,3 +16,6 @@ cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan -j"$jobs" --output-on-failure
 
 build/escape check --content content
+
+scripts/build-web.sh
+tests/web/run.sh build-web
