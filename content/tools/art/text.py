@@ -89,9 +89,9 @@ class _Glyphs:
         """(advance, path data) of a character in font units."""
         glyphs = self.data.get(style, {}).get("glyphs", {})
         if ch not in glyphs:
+            font, cmap, glyph_set = self._font(style)
             from fontTools.pens.svgPathPen import SVGPathPen
 
-            font, cmap, glyph_set = self._font(style)
             name = cmap.get(ord(ch))
             if name is None:
                 raise GlyphError(f"art/text: no glyph for {ch!r} (U+{ord(ch):04X}) in {style}")
@@ -168,20 +168,21 @@ _ARGS = {"M": 2, "L": 2, "H": 1, "V": 1, "Q": 4, "C": 6, "Z": 0}
 
 
 class _PathWriter:
-    """Turns glyph outlines into one compact relative path, rounding to a tenth of a unit."""
+    """Turns glyph outlines into one compact relative path on a grid of `quantum` units: the
+    numbers are small integers and the path is drawn scaled by the quantum."""
 
-    def __init__(self):
+    def __init__(self, quantum):
+        self.q = quantum
         self.out = []
-        self.cx = self.cy = 0.0  # the rounded current point, so relative steps never drift
-        self.start = (0.0, 0.0)
-
-    def _r(self, v):
-        return round(v, 1)
+        self.cx = self.cy = 0  # the current point on the grid, so relative steps never drift
+        self.start = (0, 0)
 
     def add(self, d, ox, oy, scale):
         tokens = _TOKEN.findall(d)
         i = 0
         op = None
+        q = self.q
+        first = not self.out
         while i < len(tokens):
             if tokens[i].isalpha():
                 op = tokens[i]
@@ -199,31 +200,27 @@ class _PathWriter:
                 pairs = [(None, values[0])]
             else:
                 pairs = list(zip(values[0::2], values[1::2]))
-            rel = []
-            for x, y in pairs:
-                ax = self._r(ox + x * scale) if x is not None else self.cx
-                ay = self._r(oy - y * scale) if y is not None else self.cy
-                rel.append((ax, ay))
-            base = (self.cx, self.cy)
-            parts = []
-            for ax, ay in rel:
-                parts.append((ax - base[0], ay - base[1]))
-            end = rel[-1]
-            if op == "H":
-                self.out.append("h" + num(parts[0][0]))
+            points = [(round((ox + x * scale) / q) if x is not None else self.cx,
+                       round((oy - y * scale) / q) if y is not None else self.cy)
+                      for x, y in pairs]
+            if op == "M" and first:
+                # The run's first move is absolute, so runs can follow each other in one path.
+                self.out.append("M" + _join(points[0]))
+                first = False
+            elif op == "H":
+                self.out.append("h" + str(points[0][0] - self.cx))
             elif op == "V":
-                self.out.append("v" + num(parts[0][1]))
+                self.out.append("v" + str(points[0][1] - self.cy))
             else:
-                letter = op.lower()
-                self.out.append(letter + _join(v for p in parts for v in p))
-            self.cx, self.cy = end
+                self.out.append(op.lower() + _join(
+                    v for px, py in points for v in (px - self.cx, py - self.cy)))
+            self.cx, self.cy = points[-1]
             if op == "M":
-                self.start = end
+                self.start = points[-1]
                 op = "L"  # numbers after a move's own pair are line ends
         return self
 
     def data(self):
-        # A path's first relative move counts from the origin, so it needs no absolute form.
         return "".join(self.out)
 
 
@@ -239,9 +236,14 @@ def _join(values):
     return out
 
 
+def quantum(size):
+    """The grid step of text at a size: fine enough that no glyph looks bent on a phone."""
+    return max(.1, round(size / 64, 2))
+
+
 def text_path(text, x, y, size, style="sans", anchor="start", letter=0.0):
     """Path data of one line of text whose baseline starts at (x, y) (anchor "middle"/"end"
-    align it on x instead), or "" for an empty line."""
+    align it on x instead), on the grid of quantum(size), or "" for an empty line."""
     if not text.strip():
         return ""
     width = measure(text, size, style) + letter * (len(text) - 1)
@@ -249,7 +251,7 @@ def text_path(text, x, y, size, style="sans", anchor="start", letter=0.0):
         x -= width / 2
     elif anchor == "end":
         x -= width
-    writer = _PathWriter()
+    writer = _PathWriter(quantum(size))
     pen = x
     for ch in text:
         st = _style_for(ch, style)
@@ -266,7 +268,7 @@ def draw(doc, text, x, y, size, fill, style="sans", anchor="start", letter=0.0, 
     """Adds one line of text to a Doc as a single path."""
     d = text_path(text, x, y, size, style, anchor, letter)
     if d:
-        doc.add(f"<path{attrs(d=d, fill=fill, **extra)}/>")
+        doc.add(f"<path{attrs(d=d, fill=fill, transform=f'scale({quantum(size)})', **extra)}/>")
     return doc
 
 
@@ -280,7 +282,7 @@ def block(doc, text, x, y, width, size, fill, style="sans", anchor="start", lead
         y += size * leading
     d = "".join(p for p in parts if p)
     if d:
-        doc.add(f"<path{attrs(d=d, fill=fill, **extra)}/>")
+        doc.add(f"<path{attrs(d=d, fill=fill, transform=f'scale({quantum(size)})', **extra)}/>")
     return y
 
 

@@ -1,0 +1,300 @@
+"""The thirty items in their bar and close-up forms, the changed forms (the assembled
+screwdriver, the rope bucket, the flask without its bead, the battledore's back, the filled
+basin), the item bar's frame, crossed-out mark, magnifier and close-up panel, and the lock
+pictures (wheel symbols, strokes, dice, windows, coin holes, the gate piece).
+
+Every item is drawn by one function into a 200 x 200 box, so the bar, the close-up and the
+views show the same thing.
+"""
+
+from . import palette as P
+from . import pieces as K
+from . import text as T
+from .svg import Doc
+
+# ---- The items ----
+
+
+def _battledore(d, back=False):
+    with d.group(transform="rotate(-20 100 100)"):
+        K.battledore(d, 100, 95, .75, back=back)
+
+
+ITEMS = {
+    1: ("Battledore", "羽子板", lambda d: _battledore(d)),
+    2: ("Mikan", "蜜柑", lambda d: K.mikan(d, 100, 110, 60)),
+    3: ("Scissors", "鋏", lambda d: K.scissors(d, 100, 120, 1.2)),
+    4: ("Red-and-white cord", "水引", lambda d: (K.cord(d, 30, 150, 170, 60, 1.3),
+                                                 K.bow_knot(d, 100, 100, 1.3))),
+    5: ("Screwdriver grip", "柄", lambda d: K.screwdriver(d, 100, 50, 1.5, bit=False)),
+    6: ("Screwdriver bit", "先", lambda d: K.screwdriver(d, 100, 30, 1.6, grip=False)),
+    7: ("5-yen coin", "五円", lambda d: K.coin(d, 100, 100, 80, 5)),
+    8: ("10-yen coin", "十円", lambda d: K.coin(d, 100, 100, 80, 10)),
+    9: ("50-yen coin", "五十円", lambda d: K.coin(d, 100, 100, 80, 50)),
+    10: ("Brass key", "鍵", lambda d: K.key(d, 110, 100, 1.1)),
+    11: ("Sake flask", "徳利", lambda d: K.flask(d, 100, 185, 1.25)),
+    12: ("Black bead", "黒玉", lambda d: K.bead(d, 100, 100, 50)),
+    13: ("Small crowbar", "釘抜き", lambda d: K.crowbar(d, 30, 170, 160, 40, 1.2)),
+    14: ("Grandfather's letter", "手紙", lambda d: K.letter(d, 100, 100, 1.3)),
+    15: ("Matches", "マッチ", lambda d: K.matches(d, 80, 100, 1.1)),
+    16: ("Wooden bucket", "桶", lambda d: K.bucket(d, 100, 180, 1.5)),
+    17: ("Red sake cup", "盃", lambda d: K.sake_cup(d, 100, 100, 80)),
+    18: ("Wrench", "スパナ", lambda d: K.wrench(d, 40, 160, 160, 40, 1.2)),
+    19: ("Lion-dog A", "阿", lambda d: K.lion_dog(d, 100, 190, 1.2, True)),
+    20: ("Lion-dog Un", "吽", lambda d: K.lion_dog(d, 100, 190, 1.2, False)),
+}
+
+
+def _unused(d):
+    d.circle(100, 100, 50, P.PAPER_SHADE, **K.ink(2))
+
+
+def _screwdriver(d):
+    K.screwdriver(d, 100, 110, 1.1)
+
+
+def _rope_bucket(d):
+    K.bucket(d, 90, 190, 1.2)
+    K.cord(d, 90, 66, 170, 10, 1.1)
+
+
+def _flask_empty(d):
+    K.flask(d, 90, 185, 1.2)
+    d.circle(160, 160, 22, "none", stroke=P.INK, stroke_width=3, stroke_dasharray="6 5")
+
+
+# Changed forms: close-up entry -> (name, Japanese, drawing, the line the close-up reads).
+CHANGED = {
+    35: ("Battledore, turned over", "羽子板の裏", lambda d: _battledore(d, back=True),
+         "Five balls painted on its back: big, big, small, big, small."),
+    37: ("Rope bucket", "釣瓶", _rope_bucket, "The cord is tied to the bucket's handle."),
+    38: ("Sake flask, bead shaken out", "徳利", _flask_empty, "It no longer rattles."),
+    39: ("Screwdriver", "ねじ回し", _screwdriver, "The bit fits the grip: a screwdriver."),
+}
+
+# What a close-up says under the item, where the design gives the item something to show.
+NOTES = {
+    1: "A New Year maiden is painted on its front. Tap to turn it over.",
+    2: "A small orange, the daidai of the kagami mochi.",
+    4: "Cut from the door pulls. A cord to tie something with.",
+    5: "A red grip with a square socket.",
+    6: "A steel bit with a square end.",
+    7: "The 5-yen coin: a rice ear.",
+    8: "The 10-yen coin: the Phoenix Hall temple.",
+    9: "The 50-yen coin: chrysanthemums.",
+    11: "Something rattles inside. Tap to shake it.",
+    12: "A black bead, round as an eye.",
+    13: "For pulling nails.",
+    14: ("My back gate is my last karakuri. Its lock box opens when the daruma sees with both "
+         "eyes; its board opens when the guardians' little shrine is given sake. Set A and Un "
+         "in the two END hollows, as guardians always stand at the ends, and pull the latch."),
+    16: "An empty wooden bucket, no rope.",
+    17: "A red lacquered sake cup.",
+    19: "A, the open mouth.",
+    20: "Un, the closed mouth.",
+}
+
+
+def draw_item(d, number, x, y, size):
+    """Item `number` (or a changed form by its close-up entry) into a size x size square."""
+    entry = ITEMS.get(number) or CHANGED.get(number)
+    with d.group(transform=f"translate({x} {y}) scale({size / 200})"):
+        (entry[2] if entry else _unused)(d)
+
+
+def item_name(number):
+    entry = ITEMS.get(number) or CHANGED.get(number)
+    return entry[0] if entry else ""
+
+
+def bar_tile(slot, entry, w, h):
+    """Bar slot picture: entry 0 empty, 1-3 the slot's items, 4 its changed form."""
+    d = Doc(w, h, (0, 0, 100, 100))
+    d.rect(3, 3, 94, 94, P.PAPER if entry else "#6d5f50", rx=12, **K.ink(3))
+    number = {1: slot, 2: slot + 10, 3: slot + 20}.get(entry)
+    if entry == 4:
+        number = {1: 38, 5: 39, 6: 37}.get(slot)
+    if number and (number in ITEMS or number in CHANGED):
+        draw_item(d, number, 8, 8, 84)
+    elif entry:
+        d.rect(3, 3, 94, 94, "#6d5f50", rx=12, **K.ink(3))
+    return d.svg()
+
+
+def closeup(entry, w, h):
+    """Close-up picture `entry` (1-30 the items, 35-39 changed forms, 36 the filled basin)."""
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(0, 0, w, h, P.PAPER, rx=14)
+    d.rect(6, 6, w - 12, h - 12, "none", stroke=P.VERMILION, stroke_width=2, rx=10)
+    if entry == 36:
+        from .garden import basin_carvings
+
+        side = min(w * .55, h)
+        d.ellipse(side / 2 + 10, h / 2, side / 2 - 10, h / 2 - 14, P.STONE_LIGHT, **K.ink(3))
+        d.ellipse(side / 2 + 10, h / 2, side / 2 - 26, h / 2 - 30, P.WATER_LIGHT)
+        basin_carvings(d, side / 2 + 10, h / 2, side / 300)
+        _closeup_text(d, side + 20, w, h, "The stone basin, filled", "pine > crane > bamboo > plum",
+                      "清め")
+        return d.svg()
+    known = ITEMS.get(entry) or CHANGED.get(entry)
+    if not known:
+        return d.svg()
+    side = min(h - 20, w * .5) if w > h * 1.3 else min(w, h) * .6
+    if w > h * 1.3:
+        draw_item(d, entry, 10, (h - side) / 2, side)
+        note = CHANGED[entry][3] if entry in CHANGED else NOTES.get(entry, "")
+        _closeup_text(d, side + 24, w, h, known[0], note, known[1])
+    else:
+        draw_item(d, entry, (w - side) / 2, 20, side)
+        T.draw(d, known[0], w / 2, side + 60, 30, P.INK, "serif-bold", "middle")
+    return d.svg()
+
+
+def _closeup_text(d, x, w, h, title, note, jp):
+    width = w - x - 16
+    size = T.fit(title, width, 26, "serif-bold", 16)
+    T.draw(d, title, x, 40, size, P.INK, "serif-bold")
+    T.draw(d, jp, w - 16, h - 16, 22, P.VERMILION, "jp", "end")
+    if note:
+        # The letter is long: the largest size at which it fits the panel.
+        size = 22
+        while size > 11 and len(T.wrap(note, width, size, "serif")) * size * 1.25 > h - 90:
+            size -= 1
+        T.block(d, note, x, 40 + 18 + size, width, size, P.INK_SOFT, "serif")
+
+
+# ---- The bar's furniture ----
+
+
+def item_frame(w, h):
+    d = Doc(w, h, (0, 0, 100, 100))
+    d.rect(4, 4, 92, 92, "none", stroke=P.WHITE, stroke_width=10, rx=14)
+    d.rect(4, 4, 92, 92, "none", stroke=P.VERMILION, stroke_width=6, rx=14)
+    for x, y in ((4, 4), (96, 4), (4, 96), (96, 96)):
+        d.circle(x, y, 7, P.GOLD, **K.ink(2))
+    return d.svg()
+
+
+def crossed_out(w, h):
+    d = Doc(w, h, (0, 0, 100, 100))
+    d.rect(3, 3, 94, 94, P.SHADOW, rx=12, fill_opacity=.35)
+    d.path("M18 18L82 82M82 18L18 82", "none", stroke=P.WHITE, stroke_width=16,
+           stroke_linecap="round")
+    d.path("M18 18L82 82M82 18L18 82", "none", stroke=P.LACQUER, stroke_width=9,
+           stroke_linecap="round")
+    return d.svg()
+
+
+def magnifier(w, h):
+    d = Doc(w, h, (0, 0, 60, 145))
+    d.rect(2, 2, 56, 141, P.LACQUER, rx=12, **K.ink(2.5))
+    d.circle(30, 52, 16, P.WHITE, stroke=P.GOLD_LIGHT, stroke_width=5)
+    d.path("M41 64l10 14", "none", stroke=P.GOLD_LIGHT, stroke_width=7, stroke_linecap="round")
+    T.draw(d, "look", 30, 118, 15, P.WHITE, "bold", "middle")
+    return d.svg()
+
+
+def panel(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.LACQUER_BLACK, rx=18, **K.ink(3))
+    d.rect(10, 10, w - 20, h - 20, "none", stroke=P.GOLD, stroke_width=2.5, rx=12)
+    return d.svg()
+
+
+def close_button(w, h, label="close"):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=12, **K.ink(2.5))
+    s = min(w, h) * .22
+    cx, cy = w / 2, h * .38
+    d.path(f"M{cx - s} {cy - s}L{cx + s} {cy + s}M{cx + s} {cy - s}L{cx - s} {cy + s}", "none",
+           stroke=P.LACQUER, stroke_width=6, stroke_linecap="round")
+    T.draw(d, label, w / 2, h - 10, min(18, h * .26), P.INK, "bold", "middle")
+    return d.svg()
+
+
+# ---- Lock pictures ----
+
+
+def _tile(w, h, box_w, box_h, fill=P.PAPER):
+    d = Doc(w, h, (0, 0, box_w, box_h))
+    d.rect(2, 2, box_w - 4, box_h - 4, fill, rx=10, **K.ink(3))
+    return d
+
+
+SYMBOLS = ("pine", "bamboo", "plum", "turtle", "sunrise", "crane")
+SYMBOL_JP = {"pine": "松", "bamboo": "竹", "plum": "梅", "turtle": "亀", "sunrise": "日の出",
+             "crane": "鶴"}
+
+
+def symbol_wheel(name, w, h):
+    """A wheel of the scroll lock or the bamboo box showing one symbol and its name."""
+    d = _tile(w, h, 110, 150)
+    K.motif(d, name, 55, 62, .95)
+    T.draw(d, name, 55, 128, 21 if len(name) > 6 else 24, P.INK, "serif", "middle")
+    T.draw(d, SYMBOL_JP[name], 100, 26, 18, P.VERMILION, "jp", "end")
+    return d.svg()
+
+
+STROKE_SHAPES = {"rise": [(20, 100), (100, 30)], "fall": [(20, 30), (100, 100)],
+                 "flat": [(15, 70), (105, 70)], "peak": [(15, 100), (60, 30), (105, 100)]}
+
+
+def stroke_dial(name, w, h):
+    d = _tile(w, h, 120, 150, "#d8d2c6")
+    d.polyline(STROKE_SHAPES[name], P.INK, 9, stroke_linejoin="round", stroke_linecap="round")
+    T.draw(d, name, 60, 138, 24, P.INK, "serif", "middle")
+    return d.svg()
+
+
+def dice_dial(n, w, h):
+    d = _tile(w, h, 200, 200, P.STONE_LIGHT)
+    K.dice_face(d, 100, 90, 130, n)
+    T.draw(d, f"{n}", 100, 190, 26, P.INK, "bold", "middle")
+    return d.svg()
+
+
+# Sequence lock windows: entry 1 shows the first button moved, entry 2 the second.
+WINDOWS = {
+    "Button1": (("big", None), ("small", None)),
+    "Button2": (("big bell", "大"), ("small bell", "小")),
+    "Button3": (("crane", "鶴"), ("turtle", "亀")),
+}
+
+
+def lock_window(lock, entry, w, h):
+    d = Doc(w, h, (0, 0, 120, 90))
+    d.rect(0, 0, 120, 90, P.DEEP, rx=6)
+    if entry not in (1, 2):
+        d.path("M40 45h40", "none", stroke=P.STONE_DARK, stroke_width=5, stroke_linecap="round")
+        return d.svg()
+    label, jp = WINDOWS[lock][entry - 1]
+    d.rect(6, 6, 108, 78, P.GLOW, rx=4)
+    if lock == "Button1":
+        r = 24 if entry == 1 else 12
+        d.circle(60, 38, r, P.GOLD, **K.ink(2.5))
+    elif lock == "Button3":
+        (K.crane(d, 64, 40, .34) if entry == 1 else K.turtle(d, 56, 40, .3))
+    else:
+        T.draw(d, jp, 60, 58, 44, P.INK, "jp", "middle")
+    T.draw(d, label, 60, 82, 16, P.INK, "bold", "middle")
+    return d.svg()
+
+
+COIN_KINDS = {1: 5, 2: 10, 3: 50}  # a hole's contents number -> the coin's value
+
+
+def coin_hole(hole, contents, w, h):
+    """Coin hole `hole` (0 temple, 1 chrysanthemum, 2 rice ear) holding nothing or a coin."""
+    from .house import HOLES, coin_hole_engraving
+
+    d = Doc(w, h, (0, 0, 160, 160))
+    coin_hole_engraving(d, HOLES[hole][0], 80, 80, 72)
+    if contents in COIN_KINDS:
+        K.coin(d, 80, 80, 62, COIN_KINDS[contents])
+    return d.svg()
+
+
+def set_piece(w, h):
+    d = Doc(w, h, (0, 0, 130, 160))
+    K.lion_dog(d, 65, 150, .9, True)
+    return d.svg()

@@ -1,0 +1,298 @@
+"""The screens around the views: the title (background, buttons, the new-game confirmation, the
+loading card, covers), the game's backdrop, turn and back buttons, menu and music switch, the
+watch-ad dialog and hint pages, the notebook's pages, the fades, and the ending's clear title,
+congratulation and end screen.
+
+Every function returns SVG text at the size the scene asks for.
+"""
+
+import re
+
+from . import palette as P
+from . import pieces as K
+from . import text as T
+from .svg import Doc
+
+DESIGN = None  # game-design.md text, read once by pages()
+
+
+def _design_text():
+    global DESIGN
+    if DESIGN is None:
+        from pathlib import Path
+
+        path = Path(__file__).resolve().parents[2] / "design" / "game-design.md"
+        DESIGN = path.read_text(encoding="utf-8")
+    return DESIGN
+
+
+def pages(heading):
+    """The numbered list under a heading of the design notes: {number: text}, quotes dropped."""
+    text = _design_text()
+    section = text[text.index(heading):]
+    section = section[section.index("\n"):]
+    end = section.find("\n## ")
+    found = {}
+    for number, line in re.findall(r"^(\d+)\. (.*)$", section[:end], re.M):
+        found[int(number)] = line.strip().strip('"')
+    return found
+
+
+# ---- Shared pieces ----
+
+
+def button(w, h, label, jp=None, kind="main"):
+    """A lacquered button with a gold rim and its label; `kind` "plain" is a paper button."""
+    d = Doc(w, h, (0, 0, w, h))
+    fill, ink = (P.LACQUER, P.WHITE) if kind == "main" else (P.PAPER, P.INK)
+    d.rect(3, 6, w - 6, h - 8, P.SHADOW, rx=min(h / 2, 22), fill_opacity=.3)
+    d.rect(3, 2, w - 6, h - 8, fill, rx=min(h / 2, 22), **K.ink(3))
+    d.rect(9, 8, w - 18, h - 20, "none", rx=min(h / 2 - 6, 16), stroke=P.GOLD,
+           stroke_width=2)
+    size = T.fit(label, w - (70 if jp else 30), min(40, h * .42), "bold", 12)
+    x = w / 2 + (18 if jp else 0)
+    T.draw(d, label, x, h / 2 + size * .33, size, ink, "bold", "middle")
+    if jp:
+        T.draw(d, jp, 18, h / 2 + 9, 24, P.GOLD_LIGHT, "jp")
+    return d.svg()
+
+
+def panel_doc(w, h, title=None, body=None, title_jp=None):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, **K.ink(3))
+    d.rect(12, 12, w - 24, h - 24, "none", stroke=P.VERMILION, stroke_width=2.5, rx=14)
+    y = 20
+    if title_jp:
+        T.draw(d, title_jp, w / 2, y + 44, 36, P.VERMILION, "jp", "middle")
+        y += 50
+    if title:
+        size = T.fit(title, w - 60, 40, "serif-bold", 20)
+        T.draw(d, title, w / 2, y + size + 10, size, P.INK, "serif-bold", "middle")
+        y += size + 30
+    if body:
+        y = T.block(d, body, 40, y + 34, w - 80, 30, P.INK_SOFT, "serif", "middle")
+    return d
+
+
+def scenery(d, w, h, sun=True, gate=False):
+    """The title and end background: a first sunrise over the old house and its garden."""
+    sky = d.linear("dawn", [(0, "#33405a"), (.45, "#b7a3b0"), (.75, "#f3c9a0"), (1, "#fbe6c8")])
+    d.rect(0, 0, w, h, sky)
+    horizon = h * .58
+    if sun:
+        K.light(d, w * .62, horizon - 20, w * .5, "#ffd9a0", .8, name="sunglow")
+        d.circle(w * .62, horizon - 10, w * .11, "#f06a3b")
+    K.distant_hills(d, horizon + 10, "#6d6a80")
+    d.rect(0, horizon + 40, w, h - horizon, "#d9d3c8")
+    if gate:
+        d.rect(w * .3, horizon - 120, w * .4, 170, P.WOOD_DARK, **K.ink(3))
+        d.rect(w * .33, horizon - 100, w * .1, 150, P.WOOD, **K.ink(2))
+        d.rect(w * .57, horizon - 100, w * .1, 150, P.WOOD, **K.ink(2))
+        d.path(f"M{w * .26} {horizon - 110}l{w * .24} -60l{w * .24} 60Z", P.BARK, **K.ink(3))
+    else:
+        # The house: a deep tiled roof, white walls, a lit shoji.
+        d.path(f"M{w * .05} {horizon - 40}L{w * .22} {horizon - 150}H{w * .78}L{w * .95} "
+               f"{horizon - 40}Z", "#3b3a44", **K.ink(3))
+        d.rect(w * .12, horizon - 40, w * .76, 120, P.WALL, **K.ink(3))
+        K.shoji(d, w * .2, horizon - 30, w * .25, 100, 4, 3, glow=True)
+        K.shoji(d, w * .55, horizon - 30, w * .25, 100, 4, 3, glow=True)
+    K.pine(d, w * .12, h * .8, 1.6)
+    K.plum_branch(d, w * .8, h * .78, 1.3, flip=True)
+    d.rect(0, h * .86, w, h * .14, P.SNOW)
+    K.kadomatsu(d, w * .5, h * .95, .8)
+
+
+# ---- The title ----
+
+
+def title_background(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    scenery(d, w, h)
+    d.rect(w * .08, h * .05, w * .84, h * .21, P.PAPER, rx=20, fill_opacity=.9, **K.ink(3))
+    T.draw(d, "謹賀新年", w / 2, h * .05 + 76, 56, P.VERMILION, "jp", "middle", letter=8)
+    size = T.fit("New Year House Escape", w * .76, 60, "serif-bold", 30)
+    T.draw(d, "New Year House Escape", w / 2, h * .05 + 160, size, P.INK, "serif-bold", "middle")
+    T.draw(d, "Grandfather's house has locked itself behind you.", w / 2, h * .05 + 210, 22,
+           P.INK_SOFT, "serif", "middle")
+    return d.svg()
+
+
+def confirm_panel(w, h):
+    return panel_doc(w, h, "Start a new game?",
+                     "The game saved on this device will be erased.", "新しく始める").svg()
+
+
+def loading(w, h):
+    d = panel_doc(w, h)
+    T.draw(d, "Loading ...", w / 2, h / 2 + 14, 40, P.INK, "serif-bold", "middle")
+    return d.svg()
+
+
+def music_note(w, h):
+    d = Doc(w, h, (0, 0, 100, 80))
+    d.rect(2, 2, 96, 76, P.LACQUER, rx=16, **K.ink(2.5))
+    d.path("M42 58V20l28-6v36", "none", stroke=P.WHITE, stroke_width=5)
+    d.ellipse(36, 58, 9, 7, P.WHITE)
+    d.ellipse(64, 52, 9, 7, P.WHITE)
+    return d.svg()
+
+
+def black(w, h, color="#000000", opacity=1.0):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(0, 0, w, h, color, fill_opacity=opacity if opacity < 1 else None)
+    return d.svg()
+
+
+# ---- The game's screen ----
+
+
+def backdrop(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    K.board(d, 0, 0, w, h, P.WOOD_DARK, vertical=True, seed=20, width=0)
+    d.rect(0, 0, w, h, P.SHADOW, fill_opacity=.25)
+    for y in (h * .1, h * .9):
+        K.blossom(d, w * .08, y, 14, P.PLUM_LIGHT)
+        K.blossom(d, w * .92, y, 14, P.PLUM_LIGHT)
+    return d.svg()
+
+
+def nav_button(w, h, which):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(3, 3, w - 6, h - 6, P.PAPER, rx=h / 2, fill_opacity=.92, **K.ink(3))
+    cy = h / 2
+    if which == "back":
+        d.path(f"M{w / 2 - 20} {cy + 14}L{w / 2} {cy - 14}L{w / 2 + 20} {cy + 14}", "none",
+               stroke=P.VERMILION, stroke_width=8, stroke_linecap="round",
+               stroke_linejoin="round", transform=f"rotate(180 {w / 2} {cy})")
+        T.draw(d, "back", w / 2 + 56, cy + 10, 28, P.INK, "bold", "middle")
+    else:
+        sign = -1 if which == "left" else 1
+        x = w / 2 + sign * (w / 2 - 36)
+        d.path(f"M{x - sign * 18} {cy - 20}L{x} {cy}L{x - sign * 18} {cy + 20}", "none",
+               stroke=P.VERMILION, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
+        T.draw(d, "turn " + which, w / 2 - sign * 10, cy + 10, 28, P.INK, "bold", "middle")
+    return d.svg()
+
+
+def no_back(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(0, 0, w, h, P.SHADOW, rx=h / 2, fill_opacity=.55)
+    d.rect(w / 2 - 18, h / 2 - 6, 36, 28, P.GOLD, rx=4, **K.ink(2))
+    d.path(f"M{w / 2 - 11} {h / 2 - 6}v-10a11 11 0 0 1 22 0v10", "none", stroke=P.GOLD,
+           stroke_width=5)
+    return d.svg()
+
+
+def menu_panel(w, h):
+    d = panel_doc(w, h, "Menu", None, "メニュー")
+    K.plum_branch(d, 40, h - 30, .9)
+    K.pine(d, w - 70, h - 20, .6)
+    return d.svg()
+
+
+def music_switch(w, h, on):
+    """The music switch: a note with sound waves when on, a crossed note when off."""
+    d = Doc(w, h, (0, 0, 200, 90))
+    d.rect(3, 3, 194, 84, P.LACQUER if on else "#6d5f50", rx=20, **K.ink(3))
+    d.path("M34 64V24l26-6v40", "none", stroke=P.WHITE, stroke_width=5)
+    d.ellipse(28, 64, 8, 6, P.WHITE)
+    d.ellipse(54, 58, 8, 6, P.WHITE)
+    if on:
+        d.path("M70 30q10 15 0 30M80 24q16 21 0 42", "none", stroke=P.GOLD_LIGHT, stroke_width=4)
+    else:
+        d.path("M18 20L72 72", "none", stroke=P.WHITE, stroke_width=6, stroke_linecap="round")
+    T.draw(d, "music on" if on else "music off", 140, 54, 24, P.WHITE, "bold", "middle")
+    return d.svg()
+
+
+def hint_check(w, h):
+    return panel_doc(w, h, "Hints", "Watch a short video to unlock the hints?", "ヒント").svg()
+
+
+def hint_page(number, w, h):
+    hints = pages("## (f) Hint pages")
+    d = panel_doc(w, h)
+    if number not in hints:
+        T.draw(d, "-", w / 2, h / 2, 40, P.INK_SOFT, "serif", "middle")
+        return d.svg()
+    T.draw(d, f"Hint {number + 1} of {len(hints)}", 40, 62, 28, P.VERMILION, "serif-bold")
+    T.draw(d, "ヒント", w - 40, 62, 26, P.VERMILION, "jp", "end")
+    text = hints[number]
+    size = 28
+    while size > 18 and len(T.wrap(text, w - 80, size, "serif")) * size * 1.3 > h - 110:
+        size -= 1
+    T.block(d, text, 40, 100 + size, w - 80, size, P.INK, "serif")
+    return d.svg()
+
+
+def hints_unlocked(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.PINE, rx=h / 2, **K.ink(2.5))
+    size = T.fit("hints unlocked", w - 30, h * .5, "bold", 10)
+    T.draw(d, "hints unlocked", w / 2, h / 2 + size * .35, size, P.WHITE, "bold", "middle")
+    return d.svg()
+
+
+# ---- The notebook ----
+
+
+def notebook_page(number, w, h):
+    """Page `number` of grandfather's notebook lying open on the desk (0 is its cover)."""
+    d = Doc(w, h, (0, 0, 620, 330))
+    if number == 0:
+        d.rect(150, 6, 320, 318, "#3e5c8a", rx=8, **K.ink(3))
+        d.rect(150, 6, 26, 318, "#2c4466", **K.ink(2))
+        d.rect(210, 40, 220, 230, P.PAPER, rx=4, **K.ink(2))
+        T.draw(d, "New Year", 320, 100, 34, P.INK, "serif-bold", "middle")
+        T.draw(d, "notebook", 320, 140, 34, P.INK, "serif-bold", "middle")
+        T.draw(d, "for my", 320, 196, 28, P.INK_SOFT, "serif", "middle")
+        T.draw(d, "grandchild", 320, 232, 28, P.INK_SOFT, "serif", "middle")
+        T.draw(d, "next page", 600, 316, 20, P.PAPER, "serif", "end")
+        return d.svg()
+    text = pages("## The notebook").get(number, "")
+    d.path("M10 14Q160 0 310 20Q460 0 610 14V320Q460 306 310 326Q160 306 10 320Z", P.PAPER,
+           **K.ink(3))
+    d.path("M310 20V326", "none", stroke=P.PAPER_SHADE, stroke_width=6)
+    size = 30
+    while size > 21 and len(T.wrap(text, 560, size, "serif")) * size * 1.22 > 250:
+        size -= 1
+    T.block(d, text, 30, 30 + size, 560, size, P.INK, "serif")
+    T.draw(d, f"{number}", 590, 312, 20, P.INK_SOFT, "serif", "end")
+    T.draw(d, "next >", 500, 312, 20, P.VERMILION, "serif", "end")
+    T.draw(d, "< back", 30, 312, 20, P.VERMILION, "serif")
+    return d.svg()
+
+
+# ---- Fades and the ending ----
+
+
+def fade(step, w, h):
+    return black(w, h, "#0e0906", step / 13)
+
+
+def clear_title(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
+    size = T.fit("New Year House Escape", w - 60, 44, "serif-bold", 20)
+    T.draw(d, "New Year House Escape", w / 2, h * .42, size, P.INK, "serif-bold", "middle")
+    T.draw(d, "cleared!", w / 2, h * .78, 44, P.VERMILION, "serif-bold", "middle")
+    return d.svg()
+
+
+def congratulation(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
+    T.draw(d, "Congratulations!", w / 2, h * .36, 44, P.VERMILION, "serif-bold", "middle")
+    T.block(d, "The gate opens on the first sunrise of the year.", 30, h * .62, w - 60, 28,
+            P.INK, "serif", "middle")
+    return d.svg()
+
+
+def end_screen(w, h):
+    d = Doc(w, h, (0, 0, w, h))
+    scenery(d, w, h, gate=True)
+    d.rect(w * .08, h * .06, w * .84, h * .2, P.PAPER, rx=20, fill_opacity=.9, **K.ink(3))
+    T.draw(d, "The end", w / 2, h * .06 + 80, 56, P.INK, "serif-bold", "middle")
+    T.draw(d, "明けましておめでとう", w / 2, h * .06 + 140, 36, P.VERMILION, "jp", "middle")
+    T.draw(d, "Happy New Year!", w / 2, h * .06 + 190, 30, P.INK_SOFT, "serif", "middle")
+    return d.svg()
