@@ -9,6 +9,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 site=$(realpath "${1:-$here/../../build-web}")
 [[ -f $site/escape.wasm ]] || { echo "web tests: no build in $site (run scripts/build-web.sh)" >&2; exit 1; }
 "$here/../../scripts/install-deps.sh" web-test
-[[ -d $here/node_modules/playwright-core ]] || (cd "$here" && npm ci --no-audit --no-fund --silent)
+[[ -d $here/node_modules/playwright-core ]] || (cd "$here" && npm ci --no-audit --no-fund)
 cd "$here"
-ESCAPE_WEB_SITE=$site exec node --test --test-concurrency=1 --test-reporter=spec ./*.test.mjs
+# One file at a time, in one node process each: the files share the served site, and Debian's
+# Node 18 has no --test-concurrency.
+export ESCAPE_WEB_SITE=$site
+for file in ./*.test.mjs; do
+  node --test --test-reporter=spec "$file"
+done
