@@ -121,17 +121,38 @@ def _lock_picture(lock, entry, w, h):
         return things.dice_dial(entry + 1, w, h)
     if lock in things.WINDOWS:
         return things.lock_window(lock, entry, w, h)
-    return None
+    # The locks that no view places keep plain numbered wheels.
+    return things.number_wheel(entry + 1, w, h)
+
+
+# World objects whose first picture is an entry of a picture list.
+FIRST_ENTRY = {"Book1_Go": "game_book_0", "DoorMove_Go": "game_doormove_0",
+               "Omikuzi_Go": "game_omikuzi_0", "TourouHikiari_Go": "game_glow_0",
+               "TourouHikiari_Hiki_Go": "game_glow_far_0", "Set_Go_4": "game_set_piece",
+               "Set_Go_5": "game_set_piece", "Item12_Ari": "item:12", "Item15_Ari": "item:15"}
+
+
+def _world_object(name, w, h):
+    """A world object's picture; objects that no view ever shows (parked) are see-through."""
+    first = FIRST_ENTRY.get(name)
+    if first and first.startswith("item:"):
+        return things.item_picture(int(first[5:]), w, h)
+    if first:
+        return svg_for(first, w, h)
+    return _overlay_svg(name, w, h) or ui.clear(w, h)
 
 
 # (pattern, maker(match, w, h)) in lookup order; the first match answers.
 PATTERNS = [
-    (r"game_view_(\w+)", lambda m, w, h: render(composed(m[1]), w, h) if m[1] in VIEWS else None),
-    (r"game_(?:obj|pickup)_(\w+)", lambda m, w, h: _overlay_svg(m[1], w, h)),
+    (r"game_view_(\w+)", lambda m, w, h: render(composed(m[1]), w, h) if m[1] in VIEWS
+     else ui.unused_cell(w, h)),
+    (r"game_pickup_(\w+)", lambda m, w, h: _overlay_svg(m[1], w, h)),
+    (r"game_obj_(\w+)", lambda m, w, h: _world_object(m[1], w, h)),
     (r"(game_(?:doormove|glow|glow_far|omikuzi)_\d|game_lock_Tentou\d_lit_\d)",
      lambda m, w, h: _extra_svg(m[1], w, h)),
     (r"game_btn_(\w+?)(?:_[A-Z0-9]+)?", lambda m, w, h: _game_button(m[1], w, h)),
     (r"game_lock_(\w+?)_(\d+)", lambda m, w, h: _lock_picture(m[1], int(m[2]), w, h)),
+    (r"game_lock_\w+_lit_\d+", lambda m, w, h: things.glow_mark(w, h)),
     (r"game_lock_unused", lambda m, w, h: ui.black(w, h, "#6d5f50")),
     (r"game_slot(\d+)_(\d)", lambda m, w, h: things.bar_tile(int(m[1]), int(m[2]), w, h)),
     (r"game_closeup_(\d+)", lambda m, w, h: things.closeup(int(m[1]), w, h)),

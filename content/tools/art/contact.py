@@ -91,7 +91,6 @@ def main():
     remaining = sorted(ART.glob("*.svg"), key=lambda p: p.name)
     if not remaining:
         raise SystemExit(f"contact sheets: no pictures in {ART} (run content/tools/art/build.py)")
-    # Views keep the design's order; everything else is alphabetical within its group.
     count = 0
     with tempfile.TemporaryDirectory() as tmp:
         work = Path(tmp)

@@ -255,14 +255,14 @@ def KADO1(v):
     d = v.doc
     garden(d, 320)
     K.kadomatsu(d, 350, 600, 2.6, ribbon="bamboo")
-    K.caption(d, "A red ribbon is knotted round the bamboo.", 70, 30, 560)
+    K.caption(d, "A red ribbon is knotted round the bamboo.", 110, 30, 560)
 
 
 def KADO2(v):
     d = v.doc
     garden(d, 320)
     K.kadomatsu(d, 300, 600, 2.6, ribbon="plum")
-    K.caption(d, "A red ribbon is knotted round the plum sprig.", 70, 30, 560)
+    K.caption(d, "A red ribbon is knotted round the plum sprig.", 110, 30, 560)
 
 
 def EPASS(v):
@@ -327,10 +327,10 @@ def DARUMA(v):
     d.rect(-60, 500, 820, 200, P.WOOD_PALE, **K.ink(3))
     v.spot("ATama3_ari", 360, 150, 160, 130)
     # Un stands in front of A; together they hide the empty eye.
-    v.overlay("Item19_Ari", (340, 110, 240, 420), lambda doc: K.lion_dog(doc, 460, 520, 2.9, True))
-    v.spot("Push_Item19Get", 340, 110, 240, 420)
-    v.overlay("Item20_Ari", (330, 180, 200, 360), lambda doc: K.lion_dog(doc, 430, 540, 2.4, False))
-    v.spot("Push_Item20Get", 330, 180, 200, 360)
+    v.overlay("Item19_Ari", (330, 110, 240, 400), lambda doc: K.lion_dog(doc, 470, 500, 2.3, True))
+    v.spot("Push_Item19Get", 330, 110, 240, 400)
+    v.overlay("Item20_Ari", (300, 100, 300, 440), lambda doc: K.lion_dog(doc, 400, 535, 2.5, False))
+    v.spot("Push_Item20Get", 300, 100, 300, 440)
 
     def both_eyes(doc):
         K.daruma(doc, 350, 260, 2.6, eyes=2)
@@ -404,8 +404,8 @@ def GETA(v):
         d.rect(gx - 60, 520, 120, 22, P.WOOD, **K.ink(2))
         for k in range(dots):
             d.circle(gx + (k % 2) * 50 - 25, 420 + (k // 2) * 36, 12, P.INK)
-    T.draw(d, "six", 220, 597, 26, P.INK, "serif", "middle")
-    T.draw(d, "four", 480, 597, 26, P.INK, "serif", "middle")
+    K.label(d, "six", 350 - 60, 470, 26)
+    K.label(d, "four", 350 + 60, 470, 26)
 
     def shrine_open(doc):
         doc.rect(250, 90, 200, 160, "#2a1c18", **K.ink(2.5))
@@ -441,9 +441,9 @@ def OMIKUZI(v):
     v.spot("AAAOmikuziHiki", 270, 160, 160, 280)
     T.draw(d, "shake me", 350, 140, 30, P.INK, "serif", "middle")
     d.path("M470 250q50 0 60 50", "none", stroke=P.INK_SOFT, stroke_width=4)
-    T.draw(d, "back", 580, 320, 28, P.INK, "serif", "middle")
+    K.label(d, "back", 585, 320)
     v.spot("AAAOmikuziUra", 520, 240, 130, 120)
-    T.draw(d, "underside", 350, 530, 28, P.PAPER, "serif", "middle")
+    K.label(d, "underside", 350, 540)
     v.spot("AAAOmikuziUra2", 190, 470, 320, 110)
 
 
@@ -529,7 +529,7 @@ def IDOBARU(v):
         d.rect(x - 8, 150 + (k % 2) * 300, 16, 50, P.IRON, **K.ink(2))
         d.circle(x, 150 + (k % 2) * 300, 14, P.IRON_LIGHT, **K.ink(2))
     v.spot("ABaru_ari", 60, 380, 580, 160)
-    T.draw(d, "long nails through the rim", 350, 590, 28, P.WHITE, "serif", "middle")
+    K.label(d, "long nails through the rim", 350, 585)
 
     def crowbar_under(doc):
         K.crowbar(doc, 120, 560, 420, 430, 1.6)
@@ -628,7 +628,7 @@ def DEKO(v):
     d.circle(350, 300, 30, P.IRON_LIGHT, **K.ink(3))
     d.circle(350, 300, 12, P.IRON)
     v.spot("AKugi_ari", 300, 250, 100, 100)
-    T.draw(d, "one big nail", 350, 550, 30, P.INK, "serif", "middle")
+    K.label(d, "one big nail", 350, 550, 30)
 
     def nail_gone(doc):
         doc.rect(100, 120, 500, 360, "#2a2520", **K.ink(4))
@@ -740,7 +740,7 @@ def GETAPASS(v):
     K.hexagon(d, 350, 150, 60, P.IRON_LIGHT, **K.ink(3))
     K.hexagon(d, 350, 150, 30, P.IRON, **K.ink(2))
     v.spot("ARenti_ari", 270, 80, 160, 140)
-    T.draw(d, "a big hex bolt", 350, 400, 30, P.INK, "serif", "middle")
+    K.label(d, "a big hex bolt", 350, 400, 30)
 
     def bolt_out(doc):
         stone_face(doc)

@@ -125,22 +125,22 @@ def DESK(v):
     surface(d, P.WOOD, 3)
     K.shade(d, -60, 560, 820, 60, .2)
     # Two teacups at the back.
-    K.teacup(d, 110, 230, 1.0)
-    K.teacup(d, 250, 220, .95, tea=False)
-    v.spot("AYunomi1", 50, 110, 120, 140)
-    v.spot("AYunomi2", 190, 110, 120, 140)
+    K.teacup(d, 110, 220, 1.0)
+    K.teacup(d, 250, 210, .95, tea=False)
+    v.spot("AYunomi1", 50, 100, 120, 140)
+    v.spot("AYunomi2", 190, 100, 120, 140)
     # The lacquered three-tier osechi box on the right.
     for k in range(3):
-        d.rect(470, 70 + k * 58, 180, 58, P.LACQUER_BLACK if k % 2 else P.LACQUER, **K.ink(3))
-    d.rect(462, 56, 196, 18, P.LACQUER_BLACK, rx=4, **K.ink(3))
-    d.path("M520 120q40-30 80 0", "none", stroke=P.GOLD, stroke_width=4)
-    K.blossom(d, 560, 185, 12, P.GOLD)
-    v.spot("AOseti", 450, 50, 220, 200)
+        d.rect(470, 50 + k * 58, 180, 58, P.LACQUER_BLACK if k % 2 else P.LACQUER, **K.ink(3))
+    d.rect(462, 36, 196, 18, P.LACQUER_BLACK, rx=4, **K.ink(3))
+    d.path("M520 100q40-30 80 0", "none", stroke=P.GOLD, stroke_width=4)
+    K.blossom(d, 560, 165, 12, P.GOLD)
+    v.spot("AOseti", 450, 30, 220, 200)
     # The notebook lies open in front; its pages are the notebook object.
-    d.rect(95, 300, 510, 270, P.SHADOW, rx=10, fill_opacity=.25)
-    v.spot("Book1_Go", 90, 290, 510, 270)
-    v.spot("AAPush_Book1_1", 480, 470, 120, 90)
-    v.spot("AAPush_Book1_2", 90, 470, 120, 90)
+    d.rect(46, 268, 620, 330, P.SHADOW, rx=10, fill_opacity=.25)
+    v.spot("Book1_Go", 40, 260, 620, 330)
+    v.spot("AAPush_Book1_1", 540, 500, 120, 90)
+    v.spot("AAPush_Book1_2", 40, 500, 120, 90)
     K.vignette(d, strength=.3)
 
 
@@ -759,7 +759,7 @@ def tentou1_lit(k):
 def side_room(d, v, left):
     room(d, 400)
     K.shoji(d, 120, 30, 460, 300, 6, 4, glow=True)
-    edge_x = 640 if left else 0
+    edge_x = 620 if left else 0
     K.fusuma(d, edge_x, 20, 80, 380, "waves" if left else "pine", "left")
     v.spot("AHusumaSime", edge_x, 30, 80, 360)
 
@@ -977,14 +977,15 @@ def SOKOOPEN2(v):
     _underfloor(d)
     d.rect(60, 140, 580, 380, "#2e2018", **K.ink(4))
     d.path("M60 140l80-100h500l-80 100Z", P.WOOD, **K.ink(3))
-    v.overlay("Item13_Ari", (150, 300, 400, 140), lambda doc: K.crowbar(doc, 180, 400, 520, 340,
-                                                                        1.3))
-    v.spot("Push_Item13Get", 150, 300, 400, 140)
+    v.overlay("Item13_Ari", (160, 290, 380, 90), lambda doc: K.crowbar(doc, 185, 350, 515, 315,
+                                                                       1.2))
+    v.spot("Push_Item13Get", 160, 290, 380, 90)
+
     def flask_lying(doc):
-        with doc.group(transform="rotate(70 350 350)"):
-            K.flask(doc, 350, 430, 1.3)
-    v.overlay("Item11_Ari", (240, 190, 220, 280), flask_lying)
-    v.spot("Push_Item11Get", 240, 190, 220, 280)
+        with doc.group(transform="rotate(-75 350 320)"):
+            K.flask(doc, 350, 420, 1.4)
+    v.overlay("Item11_Ari", (140, 190, 420, 260), flask_lying)
+    v.spot("Push_Item11Get", 140, 190, 420, 260)
 
 
 VIEWS = {f.__name__: f for f in (

@@ -983,6 +983,14 @@ def caption(d, en, y=560, size=30, width=640, fill=P.PAPER, opacity=.88):
     return y - h
 
 
+def label(d, words, cx, baseline, size=28):
+    """A small paper tag with ink words, readable on any ground."""
+    w = T.measure(words, size, "serif") + 24
+    d.rect(cx - w / 2, baseline - size * .95, w, size * 1.3, P.PAPER, rx=size * .3,
+           fill_opacity=.92, **ink(1.5))
+    T.draw(d, words, cx, baseline, size, P.INK, "serif", "middle")
+
+
 def lit_ring(d, cx, cy, r, width=7):
     """The mark of a lit lamp or plaque: a bright halo and a solid ring, readable without
     colour (an unlit one has neither)."""

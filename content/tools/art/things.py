@@ -107,6 +107,13 @@ def item_name(number):
     return entry[0] if entry else ""
 
 
+def item_picture(number, w, h):
+    """An item alone on nothing, as it lies in a view."""
+    d = Doc(w, h, (0, 0, 200, 200))
+    draw_item(d, number, 0, 0, 200)
+    return d.svg()
+
+
 def bar_tile(slot, entry, w, h):
     """Bar slot picture: entry 0 empty, 1-3 the slot's items, 4 its changed form."""
     d = Doc(w, h, (0, 0, 100, 100))
@@ -126,24 +133,30 @@ def closeup(entry, w, h):
     d = Doc(w, h, (0, 0, w, h))
     d.rect(0, 0, w, h, P.PAPER, rx=14)
     d.rect(6, 6, w - 12, h - 12, "none", stroke=P.VERMILION, stroke_width=2, rx=10)
+    wide = w > h * 1.3
+    side = min(h - 24, w * .42) if wide else min(w, h) * .55
     if entry == 36:
         from .garden import basin_carvings
 
-        side = min(w * .55, h)
-        d.ellipse(side / 2 + 10, h / 2, side / 2 - 10, h / 2 - 14, P.STONE_LIGHT, **K.ink(3))
-        d.ellipse(side / 2 + 10, h / 2, side / 2 - 26, h / 2 - 30, P.WATER_LIGHT)
-        basin_carvings(d, side / 2 + 10, h / 2, side / 300)
-        _closeup_text(d, side + 20, w, h, "The stone basin, filled", "pine > crane > bamboo > plum",
-                      "清め")
+        cx, cy, r = 12 + side / 2, h / 2, side / 2
+        d.circle(cx, cy, r, P.STONE_LIGHT, **K.ink(3))
+        d.circle(cx, cy, r * .86, P.WATER_LIGHT)
+        basin_carvings(d, cx, cy, side / 260)
+        _closeup_text(d, side + 30, w, h, "The stone basin, filled",
+                      "Under the water: pine, then crane, then bamboo, then plum.", "清め")
         return d.svg()
     known = ITEMS.get(entry) or CHANGED.get(entry)
     if not known:
         return d.svg()
-    side = min(h - 20, w * .5) if w > h * 1.3 else min(w, h) * .6
-    if w > h * 1.3:
-        draw_item(d, entry, 10, (h - side) / 2, side)
-        note = CHANGED[entry][3] if entry in CHANGED else NOTES.get(entry, "")
-        _closeup_text(d, side + 24, w, h, known[0], note, known[1])
+    note = CHANGED[entry][3] if entry in CHANGED else NOTES.get(entry, "")
+    if len(note) > 120:
+        # A letter: its words are the picture, the item only a small mark in the corner.
+        draw_item(d, entry, w - 70, h - 64, 56)
+        _closeup_text(d, 20, w - 50, h, known[0], note, "")
+        return d.svg()
+    if wide:
+        draw_item(d, entry, 12, (h - side) / 2, side)
+        _closeup_text(d, side + 30, w, h, known[0], note, known[1])
     else:
         draw_item(d, entry, (w - side) / 2, 20, side)
         T.draw(d, known[0], w / 2, side + 60, 30, P.INK, "serif-bold", "middle")
@@ -151,16 +164,21 @@ def closeup(entry, w, h):
 
 
 def _closeup_text(d, x, w, h, title, note, jp):
-    width = w - x - 16
-    size = T.fit(title, width, 26, "serif-bold", 16)
-    T.draw(d, title, x, 40, size, P.INK, "serif-bold")
-    T.draw(d, jp, w - 16, h - 16, 22, P.VERMILION, "jp", "end")
+    """The item's name and what it shows, as large as the space beside the picture allows."""
+    width = w - x - 18
+    size = 26
+    while size > 12:
+        title_lines = T.wrap(title, width, size, "serif-bold")
+        note_size = size * .85
+        note_lines = T.wrap(note, width, note_size, "serif") if note else []
+        if (len(title_lines) * size + len(note_lines) * note_size) * 1.25 + 40 < h - 20:
+            break
+        size -= 1
+    y = T.block(d, title, x, 22 + size, width, size, P.INK, "serif-bold", leading=1.2)
     if note:
-        # The letter is long: the largest size at which it fits the panel.
-        size = 22
-        while size > 11 and len(T.wrap(note, width, size, "serif")) * size * 1.25 > h - 90:
-            size -= 1
-        T.block(d, note, x, 40 + 18 + size, width, size, P.INK_SOFT, "serif")
+        T.block(d, note, x, y + 6, width, size * .85, P.INK_SOFT, "serif", leading=1.25)
+    if jp:
+        T.draw(d, jp, w - 16, h - 16, 22, P.VERMILION, "jp", "end")
 
 
 # ---- The bar's furniture ----
@@ -291,6 +309,19 @@ def coin_hole(hole, contents, w, h):
     coin_hole_engraving(d, HOLES[hole][0], 80, 80, 72)
     if contents in COIN_KINDS:
         K.coin(d, 80, 80, 62, COIN_KINDS[contents])
+    return d.svg()
+
+
+def number_wheel(number, w, h):
+    d = _tile(w, h, 110, 150)
+    T.draw(d, str(number), 55, 95, 56, P.INK, "serif-bold", "middle")
+    return d.svg()
+
+
+def glow_mark(w, h):
+    """A lit mark of a lock that no view places: a halo and a ring."""
+    d = Doc(w, h, (0, 0, 100, 100))
+    K.lit_ring(d, 50, 50, 30)
     return d.svg()
 
 

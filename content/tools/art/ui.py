@@ -143,6 +143,18 @@ def black(w, h, color="#000000", opacity=1.0):
     return d.svg()
 
 
+def clear(w, h):
+    """A see-through picture, for objects that no view ever shows."""
+    return Doc(w, h, (0, 0, w, h)).svg()
+
+
+def unused_cell(w, h):
+    """A board cell that no view of the game enters: plain dark wood."""
+    d = Doc(w, h, (0, 0, w, h))
+    K.board(d, 0, 0, w, h, P.WOOD_DARK, seed=21, width=0)
+    return d.svg()
+
+
 # ---- The game's screen ----
 
 
@@ -157,20 +169,17 @@ def backdrop(w, h):
 
 
 def nav_button(w, h, which):
+    """Back and the two turn buttons: an arrow at the side it points to, then the word."""
     d = Doc(w, h, (0, 0, w, h))
     d.rect(3, 3, w - 6, h - 6, P.PAPER, rx=h / 2, fill_opacity=.92, **K.ink(3))
     cy = h / 2
-    if which == "back":
-        d.path(f"M{w / 2 - 20} {cy + 14}L{w / 2} {cy - 14}L{w / 2 + 20} {cy + 14}", "none",
-               stroke=P.VERMILION, stroke_width=8, stroke_linecap="round",
-               stroke_linejoin="round", transform=f"rotate(180 {w / 2} {cy})")
-        T.draw(d, "back", w / 2 + 56, cy + 10, 28, P.INK, "bold", "middle")
-    else:
-        sign = -1 if which == "left" else 1
-        x = w / 2 + sign * (w / 2 - 36)
-        d.path(f"M{x - sign * 18} {cy - 20}L{x} {cy}L{x - sign * 18} {cy + 20}", "none",
-               stroke=P.VERMILION, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
-        T.draw(d, "turn " + which, w / 2 - sign * 10, cy + 10, 28, P.INK, "bold", "middle")
+    sign = 1 if which == "right" else -1
+    x = w / 2 + sign * (w / 2 - 34)
+    d.path(f"M{x - sign * 16} {cy - 20}L{x} {cy}L{x - sign * 16} {cy + 20}", "none",
+           stroke=P.VERMILION, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
+    words = "back" if which == "back" else "turn " + which
+    size = T.fit(words, w - 90, 30, "bold", 12)
+    T.draw(d, words, w / 2 - sign * 14, cy + size * .36, size, P.INK, "bold", "middle")
     return d.svg()
 
 
