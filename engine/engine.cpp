@@ -195,6 +195,9 @@ void Engine::visitRoots(Visit&& visit) const {
 }
 
 Engine::TapResult Engine::tap(float x, float y) {
+  // A tap reaches a scene only after its objects have started, as it would on a screen, where
+  // the first frame is drawn before anything can be touched.
+  runStartSteps();
   TapResult result = hit(x, y);
   if (result.receiver)
     for (const ButtonBinding& b : result.receiver->bindings())
