@@ -1,10 +1,404 @@
-"""The items room of the game scene: the item bar, pickups, item uses, the close-up, the world
-objects that follow the item flags, coins and sets, and the ItemManager's fields.
+"""The items room of the game scene: the item bar with its selection frame and crossed-out marks,
+the item close-up, the pickups, the item-use hotspots, the world objects that follow the item
+flags, the coin holes and set places, and every field of the ItemManager.
 
-Filled with the inventory; build_scenes.py calls add() after the navigation room has built the
-board, so every view cell and the "ItemManager" object already exist.
+build_scenes.py calls add() after the navigation room has built the board, so every view cell,
+every hotspot and the "ItemManager" object already exist. The frame positions and the close-up
+panel's two positions are read from the game's own table (game/items/item_tables.h), so the
+scene and the code can never disagree about where a slot lies.
+
+Screen layout (portrait, y up from the centre): the view window spans y 540 .. -60 and the back
+button sits at y -170. Below the view, the close-up opens over the back button strip (y -73 ..
+-403) and the bar fills the bottom (y -413 .. -631); the two never overlap, so the bar stays
+usable while the close-up is open. The strip left of the bar is free for the menu button.
+
+Sections: C++ tables, pictures, the bar, the close-up, the world objects, the buttons in the
+views, the manager's fields.
 """
+
+import re
+
+from scenekit import (CONTENT, PARK, SLOT_H, SLOT_W, obj, wrap, write_if_changed)
+
+SOURCE = CONTENT.parent
+TABLES = SOURCE / "game" / "items" / "item_tables.h"
+
+# The bar: slots 70 units square at the frame positions, scaled 1.5 so that a slot is 105
+# screen units (47 points on a 320-point-wide phone, 55 on a 375-point one).
+BAR_AT = (0, -70)
+BAR_SCALE = 1.5
+SLOT_SIZE = 70
+FRAME_SIZE = 76
+MAGNIFIER_AT = (210, -301.5)  # right of the bar, spanning both rows
+MAGNIFIER_SIZE = (60, 145)
+
+# The close-up: a 500 x 236 panel scaled 1.4 inside a window that clips it, so that the panel
+# moved aside to close it is neither drawn nor touched.
+CLOSEUP_Y = -238
+CLOSEUP_SCALE = 1.4
+PANEL_SIZE = (500, 236)
+PICTURE_AT, PICTURE_SIZE = (-40, 0), (400, 220)
+CLOSE_AT, CLOSE_SIZE = (205, 75), (80, 70)
+
+# Which of the game's clips each ItemManager sound field plays.
+ITEM_SOUNDS = {
+    "ItemGet": "get", "unlock": "unlock", "open": "slide", "push1": "click", "push2": "click",
+    "fire_Oto": "fire", "water_Oto": "water", "tuti_Oto": "knock", "Enpitu_Oto": "paper",
+    "yogore_Oto": "paper", "wine_Oto": "water", "Kami_Oto": "paper", "Ki_Oto": "knock",
+    "Hineri_Oto": "knock", "Zabuton_Oto": "paper",
+}
+
+# Short names for the bar tiles; items 21 to 30 are never placed.
+BAR_LABELS = {
+    1: "hagoita", 2: "mikan", 3: "scissors", 4: "cord", 5: "grip", 6: "bit", 7: "5 yen",
+    8: "10 yen", 9: "50 yen", 10: "key", 11: "sake flask", 12: "black bead", 13: "crowbar",
+    14: "letter", 15: "matches", 16: "bucket", 17: "sake cup", 18: "wrench", 19: "lion A",
+    20: "lion Un",
+}
+# Entry 4 of slots 1, 5 and 6: the item after it was worked on, with its close-up entry.
+CHANGED_FORMS = {1: (11, "flask, empty", 38), 5: (5, "screw driver", 39),
+                 6: (16, "rope bucket", 37)}
+CLOSEUP_TITLES = {35: "1. Battledore, turned over", 36: "The stone basin by the well",
+                  37: "16. Rope bucket", 38: "11. Sake flask, empty", 39: "5. Screwdriver"}
+
+# World objects that lie over a navigation hotspot and take its touches while shown.
+COVERS = {"Tama4Hiki_Go": "AAIdobaru"}
+# A covered object is this much smaller per object lying over it, so it lies wholly inside.
+COVER_SHRINK = (30, 14)
+COVER_MARGIN = 10  # a world object covering a hotspot is this much larger
+
+ITEM_HANDLER = re.compile(r"^(A\w+_ari|Push_Item\d+Get|Push_Coin_\d|ASet_(\d|Miss))$")
+
+
+# ---- C++ tables ----
+
+
+def cpp_positions(name):
+    """The (x, y) points of a Vec3 constant or array of item_tables.h."""
+    text = TABLES.read_text(encoding="utf-8")
+    body = text[text.index(f" {name} = "):]
+    body = body[:body.index(";")]
+    return [(int(x), int(y)) for x, y in re.findall(r"\{(-?\d+), (-?\d+), 0\}", body)]
+
+
+# ---- Pictures ----
+
+
+def tile_svg(size, number, label, fill, ink="#2b2118"):
+    """A bar tile: the item's number in a corner and its short name, large and bold."""
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+             f'viewBox="0 0 {size} {size}">',
+             f'<rect x="1" y="1" width="{size - 2}" height="{size - 2}" rx="6" fill="{fill}" '
+             f'stroke="{ink}" stroke-width="2"/>']
+    if number:
+        parts.append(f'<text x="5" y="14" font-family="sans-serif" font-size="12" '
+                     f'fill="{ink}">{number}</text>')
+    lines = wrap(label, size - 8, 14)
+    y = size / 2 + 8 - 8 * (len(lines) - 1)
+    for line in lines:
+        parts.append(f'<text x="{size / 2}" y="{y:.0f}" text-anchor="middle" '
+                     f'font-family="sans-serif" font-size="14" font-weight="bold" '
+                     f'fill="{ink}">{line}</text>')
+        y += 16
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
+
+
+def svg_picture(scene, name, svg):
+    relative = f"{scene.folder}/pictures/{name}.svg"
+    write_if_changed(CONTENT / relative, svg)
+    return scene.picture(name, relative)
+
+
+def item_name(layout, number):
+    entry = layout["items"].get(str(number))
+    return entry["name"] if entry else f"item {number}"
+
+
+def slot_pictures(scene, slot):
+    """The five pictures of a slot: empty, its three items, its changed form."""
+    def tile(entry, number, label, fill):
+        return svg_picture(scene, f"game_slot{slot}_{entry}",
+                           tile_svg(SLOT_SIZE, number, label, fill))
+
+    pictures = [tile(0, "", f"slot {slot}", "#8d8577")]
+    for place in range(3):
+        number = slot + 10 * place
+        pictures.append(tile(place + 1, str(number), BAR_LABELS.get(number, "unused"),
+                             "#f4ecd8"))
+    if slot in CHANGED_FORMS:
+        number, label, _ = CHANGED_FORMS[slot]
+        pictures.append(tile(4, str(number), label, "#e9d9a6"))
+    else:
+        pictures.append(tile(4, "", "(never shown)", "#8d8577"))
+    return pictures
+
+
+def closeup_pictures(scene, layout):
+    """The 40 close-up pictures: entry N shows item N, 35 to 39 the worked-on forms."""
+    texts = layout["closeup_pictures"]
+    pictures = []
+    for entry in range(40):
+        if 1 <= entry <= 30:
+            title = f"{entry}. {item_name(layout, entry)}"
+        elif entry in CLOSEUP_TITLES:
+            title = CLOSEUP_TITLES[entry]
+        elif entry == 0:
+            title = "Item close-up"
+        else:
+            title = "(never shown)"
+        body = texts.get(str(entry), "")
+        if entry == 0:
+            body = "Select an item in the bar, then tap the magnifier."
+        pictures.append(scene.card(f"game_closeup_{entry}", *PICTURE_SIZE, title, body))
+    return pictures
+
+
+# ---- The bar ----
+
+
+def add_bar(scene, fields):
+    frames = cpp_positions("kFramePositions")
+    bar = scene.add(obj("ItemBar", position=BAR_AT), "HudLayer")
+    bar["scale"] = BAR_SCALE
+    square = (SLOT_SIZE, SLOT_SIZE)
+    for slot in range(1, 11):
+        pictures = slot_pictures(scene, slot)
+        fields[f"item{slot}"] = pictures
+        icon = f"Item{slot}_Icon"
+        scene.add(obj(icon, position=frames[slot], size=square, image=pictures[0], children=[
+            obj(f"PushItem{slot}sentaku", size=square,
+                button=[f"ItemManager.PushItem{slot}sentaku"])]), bar)
+        fields[icon] = icon
+    # The marks and the frame lie over the slots and let their taps through.
+    cross = svg_picture(scene, "game_item_kesi", (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SLOT_SIZE}" height="{SLOT_SIZE}" '
+        f'viewBox="0 0 70 70"><rect width="70" height="70" fill="#000000" fill-opacity="0.25"/>'
+        '<path d="M8 8 L62 62 M62 8 L8 62" stroke="#c0392b" stroke-width="7" '
+        'stroke-linecap="round" stroke-opacity="0.85"/></svg>\n'))
+    fields["Item_Kesi"] = []
+    for slot in range(1, 11):
+        name = f"Item_Kesi_{slot - 1}"
+        scene.add(obj(name, position=frames[slot], size=square, image=cross, active=False,
+                      touch=False), bar)
+        fields["Item_Kesi"].append(name)
+    frame = svg_picture(scene, "game_item_flame", (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{FRAME_SIZE}" height="{FRAME_SIZE}" '
+        f'viewBox="0 0 {FRAME_SIZE} {FRAME_SIZE}"><rect x="3" y="3" width="{FRAME_SIZE - 6}" '
+        f'height="{FRAME_SIZE - 6}" rx="8" fill="none" stroke="#e6b800" stroke-width="6"/>'
+        '</svg>\n'))
+    scene.add(obj("Item_Flame", position=frames[0], size=(FRAME_SIZE, FRAME_SIZE), image=frame,
+                  touch=False), bar)
+    fields["Item_Flame"] = "Item_Flame"
+    magnifier = scene.card("game_magnifier", *MAGNIFIER_SIZE, "look", "close-up of the "
+                           "selected item", fill="#cfe3f0", title_size=16, body_size=11)
+    scene.add(obj("Push_About_Item", position=MAGNIFIER_AT, size=MAGNIFIER_SIZE, image=magnifier,
+                  button=["ItemManager.Push_About_Item"]), bar)
+
+
+# ---- The close-up ----
+
+
+def add_close_up(scene, fields, layout):
+    (open_at,) = cpp_positions("kPanelOpen")
+    (closed_at,) = cpp_positions("kPanelClosed")
+    window = scene.add(obj("ItemCloseUp", position=(0, CLOSEUP_Y), size=PANEL_SIZE, touch=False),
+                       "HudLayer")
+    window["scale"] = CLOSEUP_SCALE
+    window["clip"] = True
+    # The rail puts the open panel exactly into the window.
+    rail = scene.add(obj("ItemPanelRail", position=(-open_at[0], -open_at[1])), window)
+    pictures = closeup_pictures(scene, layout)
+    fields["about_Item"] = pictures
+    background = scene.card("game_item_panel", *PANEL_SIZE, "", "", fill="#efe6cf")
+    close = scene.card("game_item_panel_close", *CLOSE_SIZE, "close", "", fill="#cfe3f0",
+                       title_size=18)
+    scene.add(obj("Item_Panel", position=closed_at, size=PANEL_SIZE, image=background, children=[
+        obj("About_Item", position=PICTURE_AT, size=PICTURE_SIZE, image=pictures[0], children=[
+            obj("Push_About_Item_Change", size=PICTURE_SIZE,
+                button=["ItemManager.Push_About_Item_Change"])]),
+        obj("About_Item_Modori", position=CLOSE_AT, size=CLOSE_SIZE, image=close, active=False,
+            children=[obj("Push_About_Item_End", size=CLOSE_SIZE,
+                          button=["ItemManager.Push_About_Item_End"])]),
+    ]), rail)
+    for name in ("Item_Panel", "About_Item", "About_Item_Modori"):
+        fields[name] = name
+
+
+# ---- The world objects ----
+
+
+def parked(scene, board, name, title="(never shown)"):
+    picture = scene.card(f"game_obj_{name}", SLOT_W, SLOT_H, name, title, fill="#b9b2a4")
+    return board.park(obj(name, size=(SLOT_W, SLOT_H), image=picture, active=False))
+
+
+def add_world_objects(scene, board, layout, fields):
+    """The object pairs in the views the design gives them; the ones no view shows are parked."""
+    for name, info in layout["world_objects"].items():
+        fields[name] = name
+        if info["view"] == PARK:
+            parked(scene, board, name)
+        elif name in COVERS and not scene.has(name):
+            x, y = board.at(COVERS[name])
+            picture = scene.card(f"game_obj_{name}", SLOT_W, SLOT_H, name, info["shows"],
+                                 fill="#dfe9d0")
+            board.place(info["view"], obj(name, size=(SLOT_W + COVER_MARGIN, SLOT_H + COVER_MARGIN),
+                                          image=picture, active=False), at=(x, y))
+        else:
+            board.world_object(name, layout)
+    for prefix in ("Panel1_Go", "Panel1Hiki_Go", "Panel2_Go", "Panel2Hiki_Go"):
+        fields[prefix] = [f"{prefix}_{i}" for i in range(3)]
+        for name in fields[prefix]:
+            parked(scene, board, name)
+    # The pictures of the timed uses lie in their views and let taps through.
+    for name in ("TamaGet_Go", "Idobaru_Go", "Kumi1_Go", "Kumi2_Go"):
+        board.world_object(name, layout)["touch"] = False
+        fields[name] = name
+
+
+# ---- The buttons in the views ----
+
+
+def covers_of(layout):
+    """Object name -> the objects lying over it (the covered button, or the pickup carrying it)."""
+    covers = {}
+    for entry in layout["views"].values():
+        for button in entry["buttons"]:
+            if button.get("cover"):
+                covered = button["parent"] if button["kind"] == "pickup" else button["name"]
+                covers[covered] = button["cover"]
+    return covers
+
+
+def with_button(name, size, picture, button_name, handler, **extra):
+    """A picture with a bare button of the design's name lying exactly over it."""
+    return obj(name, size=size, image=picture, children=[
+        obj(button_name, size=size, button=[f"ItemManager.{handler}"])], **extra)
+
+
+def view_things(scene, layout, fields):
+    """Per view, every object of this room that a button or a pickup puts there, as
+    (name, make(size) -> node, parent)."""
+    things = {}
+    pickup_buttons = {b["parent"]: b for e in layout["views"].values() for b in e["buttons"]
+                      if b["kind"] == "pickup"}
+    for name, info in layout["pickup_objects"].items():
+        number = int(re.match(r"Item(\d+)_Ari", name).group(1))
+        button = pickup_buttons.get(name)
+        title = f"{number}. {item_name(layout, number)}"
+        fields[name] = name
+        if info["view"] == PARK:
+            things.setdefault(PARK, []).append((name, None, None))
+            continue
+        picture = scene.card(f"game_pickup_{name}", SLOT_W, SLOT_H, title,
+                             "tap: take it" if button else "", fill="#f4ecd8")
+
+        def make(size, name=name, picture=picture, button=button):
+            if not button:
+                return obj(name, size=size, image=picture, touch=False)
+            return with_button(name, size, picture, button["name"], button["handlers"][0])
+
+        things.setdefault(info["view"], []).append((name, make, info["parent"]))
+    for view, entry in layout["views"].items():
+        for button in entry["buttons"]:
+            handler = button["handlers"][0]
+            if button["kind"] in ("pickup", "set") or not ITEM_HANDLER.match(handler):
+                continue
+            if button["kind"] == "coin":
+                hole = int(handler[-1]) - 1
+                things.setdefault(view, []).append(
+                    (f"Coin_Go_{hole}", coin_hole(scene, fields, hole, button), None))
+                continue
+            picture = scene.card(f"game_btn_{button['name']}", SLOT_W, SLOT_H, button["what"],
+                                 f"use: {handler}", fill="#f7d774")
+
+            def make(size, button=button, picture=picture):
+                return obj(button["name"], size=size, image=picture,
+                           button=[f"ItemManager.{button['handlers'][0]}"])
+
+            things.setdefault(view, []).append((button["name"], make, button.get("parent")))
+    return things
+
+
+def coin_hole(scene, fields, hole, button):
+    """Coin hole `hole`: its picture shows what lies in it; tapping it puts in or takes out."""
+    design = button["what"].split("(")[-1].rstrip(")")
+    contents = ["empty", "the 5-yen coin (rice ear) in it", "the 10-yen coin (temple) in it",
+                "the 50-yen coin (chrysanthemum) in it"]
+    pictures = [scene.card(f"game_coin{hole + 1}_{n}", SLOT_W, SLOT_H, f"{design} hole",
+                           contents[n], fill="#e7d8b8") for n in range(4)]
+    fields[f"Coin_Sp{hole + 1}"] = pictures
+    fields.setdefault("Coin_Go", [None, None, None])[hole] = f"Coin_Go_{hole}"
+
+    def make(size):
+        return with_button(f"Coin_Go_{hole}", size, pictures[0], button["name"],
+                           button["handlers"][0])
+
+    return make
+
+
+def place_views(scene, board, layout, fields):
+    """Places every object of this room in its view. Objects that cover others share their spot
+    and are placed after them (so they lie on top), each covered one smaller than its covers."""
+    covers = covers_of(layout)
+    covered_by = {}
+    for covered, over in covers.items():
+        for name in over:
+            covered_by.setdefault(name, covered)
+    for view, things in view_things(scene, layout, fields).items():
+        if view == PARK:
+            for name, _, _ in things:
+                parked(scene, board, name, "(not placed in any view)")
+            continue
+        for name, make, parent in sorted(things, key=lambda t: -len(covers.get(t[0], []))):
+            depth = len(covers.get(name, []))
+            size = (SLOT_W - COVER_SHRINK[0] * depth, SLOT_H - COVER_SHRINK[1] * depth)
+            at = board.at(covered_by[name]) if name in covered_by else None
+            holder = board.world_object(parent, layout) if parent else None
+            board.place(view, make(size), at=at, parent=holder)
+
+
+def add_set_places(scene, board, layout, fields):
+    """The gate board's hollows (carried by the shrine offering's reveal) and the lever; a piece
+    placed in hollow i shows as Set_Go[i] inside it and lets its taps through."""
+    piece = scene.card("game_set_piece", SLOT_W - 40, SLOT_H - 24, "a lion-dog stands here", "",
+                       fill="#e9d9a6")
+    fields["Set_Go"] = [f"Set_Go_{i}" for i in range(6)]
+    for view, entry in layout["views"].items():
+        for button in entry["buttons"]:
+            if button["kind"] != "set":
+                continue
+            handler = button["handlers"][0]
+            picture = scene.card(f"game_btn_{button['name']}", SLOT_W, SLOT_H, button["what"],
+                                 f"tap: {handler}", fill="#f7d774")
+            children = []
+            if handler != "ASet_Miss":
+                place = int(handler[-1]) - 1
+                children = [obj(f"Set_Go_{place}", size=(SLOT_W - 40, SLOT_H - 24), image=piece,
+                                active=False, touch=False)]
+            holder = board.world_object(button["parent"], layout)
+            board.place(view, obj(button["name"], size=(SLOT_W, SLOT_H), image=picture,
+                                  button=[f"ItemManager.{handler}"], children=children),
+                        parent=holder)
+    for place in (4, 5):  # no hollow reaches these
+        parked(scene, board, f"Set_Go_{place}")
+
+
+# ---- The manager's fields ----
 
 
 def add(scene, board, layout):
-    """Adds the items room to the game scene (see scenekit for the builders)."""
+    """Adds the items room to the game scene and assigns every ItemManager field."""
+    fields = scene.component("ItemManager", "ItemManager")
+    add_bar(scene, fields)
+    add_close_up(scene, fields, layout)
+    add_world_objects(scene, board, layout, fields)
+    place_views(scene, board, layout, fields)
+    add_set_places(scene, board, layout, fields)
+    for field, clip in ITEM_SOUNDS.items():
+        fields[field] = scene.sound(clip)
+    fields["audioSource"] = "ItemManager"
+    # The start step finds the other managers by name; the scene names them too.
+    fields["conect"] = "MoveManager"
+    fields["conect2"] = "ButtonPassManager"

@@ -1,13 +1,30 @@
 // The item manager of the game scene, on the object "ItemManager": the thirty item states, the
 // selected bar slot, the progress flags of things done with items, the coin holes and set places,
 // and every scene object, picture and sound that shows them. The field list is complete and in
-// declaration order; the behaviour comes with the inventory.
+// declaration order.
+//
+// Sections: fields, then the scene start and per-frame step (item_manager.cpp), the bar and the
+// pickups (item_bar.cpp), item uses and their timed steps (item_uses.cpp), the close-up
+// (item_close_up.cpp), coins and sets (coins_and_sets.cpp). The game data they read (catalogue,
+// slot pictures, crossed-out rules, world table, frame positions, stored keys) is item_tables.h.
 #pragma once
+
+#include <array>
+#include <cstddef>
 
 #include "platform/component.h"
 #include "platform/registry.h"
+#include "platform/store.h"
 
 namespace game {
+
+class MoveManager;
+namespace items {
+struct ItemUse;
+struct CloseUpCase;
+struct Test;
+struct RulePart;
+}  // namespace items
 
 class ItemManager : public platform::ComponentOf<ItemManager> {
  public:
@@ -256,8 +273,88 @@ class ItemManager : public platform::ComponentOf<ItemManager> {
   platform::SoundRef Zabuton_Oto = nullptr;
   platform::PictureList about_Item{40};
 
+  // Scene start: restores the stored keys, clears the selection, finds the other managers.
+  void start() override;
+  // Per-frame step: draws the frame, the marks, the bar, the pickups and the world from state,
+  // writes the stored keys, then draws the set places and the coin holes.
+  void update() override;
+
+  // Sets every stored item state and flag back to 0; bound to no button.
+  void All();
+  // Moves the selection frame onto the selected slot; other managers call it too.
+  void Flame_Display();
+
+  // The item close-up: open it on the selected slot, tap its picture, close it.
+  void Push_About_Item();
+  void Push_About_Item_Change();
+  void Push_About_Item_End();
+
+  // Clears set places 0 to 3.
+  void ASet_Miss();
+
  private:
   platform::SoundPlayer* audioSource = nullptr;
+
+  // Button handlers registered under numbered names: PushItem{K}sentaku, Push_Item{N}Get, the
+  // rows of the item-use table, Push_Coin_{H}, ASet_{P}.
+  template <int Slot>
+  void slotHandler();
+  template <int Item>
+  void pickupHandler();
+  template <std::size_t Row>
+  void useHandler();
+  template <int Hole>
+  void coinHandler();
+  template <int Place>
+  void setHandler();
+
+  // The delayed steps of the timed uses.
+  void RENTI();
+  void TAMAGET();
+  void BARU_0();
+  void KUMI_0();
+  void KUMI_1();
+
+  // The bar and the pickups.
+  void selectSlot(int slot);
+  void pickUp(int item);
+  void clearSelection();
+  bool held(int item) const;
+  int currentPlace(int slot) const;  // 3, 2, 1: the slot shows that item of its line; 0: empty
+  bool inChangedForm(int slot, int place) const;
+  int slotPictureEntry(int slot) const;
+  int closeUpEntry(int slot) const;
+
+  // Item uses and the close-up.
+  void use(const items::ItemUse& use);
+  void perform(const items::CloseUpCase& tap);
+  void openCloseUp();
+  void openCloseUpOn(int entry);
+
+  // Coins and sets, with the place's 0-based number.
+  void Coin_Change(int coinNo);
+  void SET(int setNo);
+
+  // The per-frame step.
+  bool holds(const items::Test& test) const;
+  bool holds(const items::RulePart& part) const;
+  bool crossedOut(int slot) const;
+  void drawMarks();
+  void drawBar();
+  void drawPickups();
+  void drawWorld();
+  void drawSetPlaces();
+  void drawCoinHoles();
+  void writeStoredKeys();
+
+  void restoreStoredKeys();
+  void requireSceneObjects();
+  MoveManager& moveManager() const;
+  void play(platform::SoundRef clip);
+
+  MoveManager* moves_ = nullptr;  // the navigation manager on `conect`, found at start
+  std::array<platform::Store::Key, 74> storedKeys_{};  // interned at start, in key order
+  bool ready_ = false;  // start has found the navigation manager and interned the keys
 };
 
 }  // namespace game

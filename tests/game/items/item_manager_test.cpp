@@ -1,0 +1,232 @@
+// The item manager's scene start and per-frame step: a new game's picture, the world objects
+// that follow the flags, its 74 progress keys (the load rule, every frame's writes, the round
+// trip through a restart), the reset handler, and a scene that leaves objects out.
+#include "tests/game/items/item_scene_fixture.h"
+
+namespace {
+
+using items_testing::ItemSceneTest;
+
+// ---- The per-frame step ----
+
+class WorldSyncTest : public ItemSceneTest {};
+
+// The world table: each flag with the objects it shows, in the step's order.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& worldRows() {
+  static const auto rows = [] {
+    std::vector<std::pair<std::string, std::vector<std::string>>> r = {
+        {"rakugaki_In", {"Rakugaki_Go"}},
+        {"totte_In", {"Totte_Go", "TotteHiki_Go"}},
+        {"totte2_In", {"Totte2_Go", "Totte2Hiki_Go"}},
+        {"wine_In", {"Wine_Go", "WineHiki_Go"}},
+        {"penti_In", {"Penti_Go", "PentiHiki_Go"}},
+        {"fire_In", {"Fire_Go", "FireHiki_Go"}},
+        {"fire2_In", {"Fire2_Go", "Fire2Hiki_Go"}},
+        {"yogore_In", {"Yogore_Go", "YogoreHiki_Go"}},
+        {"tama_In", {"Tama_Go", "TamaHiki_Go"}},
+    };
+    for (int n = 2; n <= 20; ++n) {
+      const std::string tama = "Tama" + std::to_string(n);
+      r.push_back({"tama" + std::to_string(n) + "_In", {tama + "_Go", tama + "Hiki_Go"}});
+    }
+    for (const char* panel : {"Panel1", "Panel2"})
+      for (int i = 0; i < 3; ++i) {
+        const std::string at = "[" + std::to_string(i) + "]";
+        r.push_back({panel + ("_In" + at), {panel + ("_Go" + at), panel + ("Hiki_Go" + at)}});
+      }
+    r.push_back({"nezi_In", {"Nezi_Go", "NeziHiki_Go"}});
+    r.push_back({"nezi2_In", {"Nezi2_Go", "Nezi2Hiki_Go", "Nezi2Hiki2_Go"}});
+    return r;
+  }();
+  return rows;
+}
+
+TEST_F(WorldSyncTest, ANewGameShowsEmptySlotsEveryPickupAndNoWorldObject) {
+  for (int k = 1; k <= 10; ++k) {
+    const std::string slot = std::to_string(k);
+    EXPECT_EQ(shown("Item" + slot + "_Icon"), entryOf("item" + slot, 0)) << "slot " << k;
+    EXPECT_FALSE(active("Item_Kesi[" + std::to_string(k - 1) + "]"));
+  }
+  for (int n = 1; n <= 30; ++n) EXPECT_TRUE(active("Item" + std::to_string(n) + "_Ari")) << n;
+  EXPECT_TRUE(active("Item4_Ari2"));
+  EXPECT_TRUE(active("Item15_Ari2"));
+  for (const auto& [flag, objects] : worldRows())
+    for (const auto& o : objects) EXPECT_FALSE(active(o)) << o;
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(active("Set_Go[" + std::to_string(i) + "]"));
+  EXPECT_EQ(position("Item_Flame"), (platform::Vec3{300, -252, 0}));
+  EXPECT_EQ(position("Item_Panel"), (platform::Vec3{-500, 0, 0}));
+  EXPECT_FALSE(active("About_Item_Modori"));
+  for (const char* picture : {"TamaGet_Go", "Idobaru_Go", "Kumi1_Go", "Kumi2_Go"})
+    EXPECT_FALSE(active(picture)) << picture;
+}
+
+TEST_F(WorldSyncTest, EachFlagShowsItsObjectsAndNoOthers) {
+  for (const auto& [flag, objects] : worldRows()) {
+    enter();
+    set(flag, 1);
+    frame();
+    for (const auto& [other, others] : worldRows())
+      for (const auto& o : others) EXPECT_EQ(active(o), other == flag) << o << " with " << flag;
+    set(flag, 2);
+    frame();
+    for (const auto& o : objects) EXPECT_FALSE(active(o)) << o << ": only 1 shows it";
+  }
+}
+
+TEST_F(WorldSyncTest, AWorldObjectShownByHandIsHiddenAgainNextFrame) {
+  objectAt("Tama9_Go")->setActive(true);
+  frame();
+  EXPECT_FALSE(active("Tama9_Go"));
+}
+
+// ---- Stored keys ----
+
+// The 74 keys with the fields they mirror.
+std::vector<std::pair<std::string, std::string>> storedKeys() {
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (int n = 1; n <= 30; ++n)
+    keys.push_back({"KEY_HAVEITEM" + std::to_string(n), "haveItem" + std::to_string(n)});
+  const std::vector<std::pair<std::string, std::string>> flags = {
+      {"KEY_TANAOPEN", "tanaopen_In"}, {"KEY_TANAOPEN2", "tanaopen2_In"},
+      {"KEY_KEY", "key_In"},           {"KEY_KEY2", "key2_In"},
+      {"KEY_FIRE", "fire_In"},         {"KEY_FIRE2", "fire2_In"},
+      {"KEY_WATER", "water_In"},       {"KEY_WATER2", "water2_In"},
+      {"KEY_YOGORE", "yogore_In"},     {"KEY_TOTTE", "totte_In"},
+      {"KEY_TOTTE2", "totte2_In"},     {"KEY_CANDLE", "candle_In"},
+      {"KEY_TAMA", "tama_In"},
+  };
+  keys.insert(keys.end(), flags.begin(), flags.end());
+  for (int n = 2; n <= 20; ++n)
+    keys.push_back({"KEY_TAMA" + std::to_string(n), "tama" + std::to_string(n) + "_In"});
+  const std::vector<std::pair<std::string, std::string>> rest = {
+      {"KEY_PANEL1A", "Panel1_In[0]"}, {"KEY_PANEL1B", "Panel1_In[1]"},
+      {"KEY_PANEL1C", "Panel1_In[2]"}, {"KEY_PANEL2A", "Panel2_In[0]"},
+      {"KEY_PANEL2B", "Panel2_In[1]"}, {"KEY_PANEL2C", "Panel2_In[2]"},
+      {"KEY_RAKUGAKI", "rakugaki_In"}, {"KEY_NEZI", "nezi_In"},
+      {"KEY_NEZI2", "nezi2_In"},       {"KEY_WINE", "wine_In"},
+      {"KEY_PENTI", "penti_In"},       {"KEY_KAMI", "kami_In"},
+  };
+  keys.insert(keys.end(), rest.begin(), rest.end());
+  return keys;
+}
+
+class ItemStoreTest : public ItemSceneTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(ItemStoreTest, ThereAreSeventyFourKeys) { EXPECT_EQ(storedKeys().size(), 74u); }
+
+TEST_F(ItemStoreTest, TheLoadRuleRestoresAValueOnlyFromAnExactOne) {
+  const struct {
+    std::optional<int> stored;
+    int value;
+  } cases[] = {{std::nullopt, 0}, {0, 0}, {1, 1}, {2, 0}, {-1, 0}};
+  for (const auto& [key, field] : storedKeys())
+    for (const auto& c : cases) {
+      t.store.eraseAll();
+      if (c.stored) t.store.write(key, *c.stored);
+      restart();
+      EXPECT_EQ(get(field), c.value) << key << " holding " << (c.stored ? *c.stored : -99);
+      EXPECT_EQ(t.store.read(key), c.value) << "the first frame writes " << field << " back";
+      for (const auto& [otherKey, otherField] : storedKeys())
+        if (otherField != field) {
+          ASSERT_EQ(get(otherField), 0) << otherField << " from " << key;
+        }
+    }
+}
+
+TEST_F(ItemStoreTest, EveryValueSurvivesARestartOnItsOwnKey) {
+  for (const auto& [key, field] : storedKeys()) {
+    enter();
+    set(field, 1);
+    frame();
+    EXPECT_EQ(t.store.read(key), 1) << key;
+    restart();
+    EXPECT_EQ(get(field), 1) << field << " after a restart";
+    for (const auto& [otherKey, otherField] : storedKeys())
+      if (otherKey != key) {
+        EXPECT_EQ(t.store.read(otherKey), 0) << otherKey << " with " << key;
+      }
+  }
+}
+
+TEST_F(ItemStoreTest, TheFirstFrameOfANewGameWritesEveryKeyAsZero) {
+  t.store.write("KEY_DATE2", 1);
+  restart();
+  for (const auto& [key, field] : storedKeys()) {
+    EXPECT_TRUE(t.store.contains(t.store.key(key))) << key;
+    EXPECT_EQ(t.store.read(key), 0) << key;
+  }
+  EXPECT_EQ(t.store.entries().size(), 74u + 26u + 1u) << "the item keys, the opened flags, DATE2";
+}
+
+TEST_F(ItemStoreTest, AStoredZeroNeverClearsAValue) {
+  t.store.write("KEY_TAMA2", 0);
+  t.load("GameScene");
+  items().tama2_In = 1;
+  t.frames(1);
+  EXPECT_EQ(get("tama2_In"), 1);
+  EXPECT_EQ(t.store.read("KEY_TAMA2"), 1);
+}
+
+TEST_F(ItemStoreTest, TheSelectionCoinsSetsAndCloseUpAreNotKept) {
+  enter();
+  hold({7, 19});
+  set("item_Flame_Set", 7);
+  set("Coin_In[0]", 1);
+  set("Set_In[2]", 1);
+  set("NoBack_In", 1);
+  call("Push_About_Item");
+  frame();
+  restart();
+  EXPECT_EQ(get("haveItem7"), 1);
+  EXPECT_EQ(get("item_Flame_Set"), 0);
+  EXPECT_EQ(get("Coin_In[0]"), 0);
+  EXPECT_EQ(get("Set_In[2]"), 0);
+  EXPECT_EQ(get("NoBack_In"), 0);
+  EXPECT_EQ(position("Item_Panel"), (platform::Vec3{-500, 0, 0}));
+  EXPECT_FALSE(active("Item_Kesi[6]")) << "the coin's mark comes back only with the coin";
+}
+
+TEST_F(ItemStoreTest, AllClearsWhatIsStoredAndNothingElse) {
+  enter();
+  for (const auto& [key, field] : storedKeys()) set(field, 1);
+  set("item_Flame_Set", 4);
+  set("Coin_In[2]", 3);
+  set("Set_In[0]", 2);
+  set("NoBack_In", 1);
+  call("All");
+  for (const auto& [key, field] : storedKeys()) EXPECT_EQ(get(field), 0) << field;
+  EXPECT_EQ(get("item_Flame_Set"), 4) << "the frame stays on the now empty slot";
+  EXPECT_EQ(get("Coin_In[2]"), 3);
+  EXPECT_EQ(get("Set_In[0]"), 2);
+  EXPECT_EQ(get("NoBack_In"), 1);
+  frame();
+  EXPECT_EQ(t.store.read("KEY_HAVEITEM4"), 0);
+  EXPECT_EQ(position("Item_Flame"), (platform::Vec3{72, -264, 0}));
+}
+
+// ---- A scene that leaves objects out ----
+
+TEST(ItemManagerScene, AMissingObjectIsNamedOnceAndTheGameGoesOn) {
+  testing_support::TempContent content;
+  content.scene("Bare", R"({"scene": "Bare", "objects": [
+    {"name": "MoveManager", "sound": true},
+    {"name": "ItemManager", "sound": true, "components": [{"class": "ItemManager", "fields": {
+      "Item_Flame": "Frame", "TamaGet_Go": "Frame"}}]},
+    {"name": "Frame"}]})");
+  testing_support::TestEngine t(content.dir());
+  t.load("Bare");
+  t.frames(3);
+  const auto faults = t.engine.takeFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("the scene gives no MoveManager object"), std::string::npos)
+      << faults[0];
+  EXPECT_NE(faults[0].find("Idobaru_Go, Kumi1_Go"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[0].find("Item_Kesi[9]"), std::string::npos) << faults[0];
+  EXPECT_EQ(faults[0].find("TamaGet_Go"), std::string::npos) << "given objects are not named";
+  EXPECT_EQ(faults[0].find("conect"), std::string::npos) << "the references are found at start";
+}
+
+}  // namespace
