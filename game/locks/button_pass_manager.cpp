@@ -1,74 +1,162 @@
-// The lock manager's registry table: every field by name, in declaration order.
+// The lock manager's registry table (every field by name in declaration order, then the handlers
+// and steps of every lock table row), its scene start and the references the lock rules share.
 #include "game/locks/button_pass_manager.h"
+
+#include <string>
+#include <utility>
+
+#include "game/items/item_manager.h"
+#include "game/locks/lock_tables.h"
+#include "game/navigation/move_manager.h"
+#include "game/navigation/scene_refs.h"
 
 namespace game {
 
+namespace {
+
+using Builder = platform::ClassBuilder<ButtonPassManager>;
+
+std::string buttonName(std::string_view prefix, int index) {
+  return std::string(prefix) + std::to_string(index + 1);
+}
+
+constexpr int buttonCount(const WheelLock& lock) { return lock.wheelCount; }
+constexpr int buttonCount(const OrderedLock& lock) {
+  return static_cast<int>(lock.steps.front().lit.size());
+}
+constexpr int buttonCount(const PatternLock& lock) { return static_cast<int>(lock.pattern.size()); }
+constexpr int buttonCount(const BlinkGroup&) { return kBlinkButtons; }
+
+// Calls visit.operator()<Row>() for the rows 0 .. Rows − 1 of a table.
+template <std::size_t Rows, class Visit>
+void forEachRow(Visit&& visit) {
+  [&]<std::size_t... Row>(std::index_sequence<Row...>) { (visit.template operator()<Row>(), ...); }
+  (std::make_index_sequence<Rows>());
+}
+
+}  // namespace
+
 const platform::ClassInfo& ButtonPassManager::registry() {
-  static const platform::ClassInfo info =
-      platform::ClassBuilder<ButtonPassManager>("ButtonPassManager")
-          .field("buttonNo", &ButtonPassManager::buttonNo)
-          .field("Tentou1_In", &ButtonPassManager::Tentou1_In)
-          .field("Tentou2_In", &ButtonPassManager::Tentou2_In)
-          .field("Tentou3_In", &ButtonPassManager::Tentou3_In)
-          .field("Tentou4_In", &ButtonPassManager::Tentou4_In)
-          .field("conect", &ButtonPassManager::conect)
-          .field("conect2", &ButtonPassManager::conect2)
-          .field("conect3", &ButtonPassManager::conect3)
-          .field("Candle_Go", &ButtonPassManager::Candle_Go)
-          .field("Candle_In", &ButtonPassManager::Candle_In)
-          .field("Button1_Go", &ButtonPassManager::Button1_Go)
-          .field("Button2_Go", &ButtonPassManager::Button2_Go)
-          .field("Button3_Go", &ButtonPassManager::Button3_Go)
-          .field("Change1_Go", &ButtonPassManager::Change1_Go)
-          .field("Change2_Go", &ButtonPassManager::Change2_Go)
-          .field("Change3_Go", &ButtonPassManager::Change3_Go)
-          .field("Change4_Go", &ButtonPassManager::Change4_Go)
-          .field("Change5_Go", &ButtonPassManager::Change5_Go)
-          .field("Iroiro1_Go", &ButtonPassManager::Iroiro1_Go)
-          .field("Iroiro2_Go", &ButtonPassManager::Iroiro2_Go)
-          .field("Iroiro3_Go", &ButtonPassManager::Iroiro3_Go)
-          .field("Iroiro4_Go", &ButtonPassManager::Iroiro4_Go)
-          .field("Tentou1_Go", &ButtonPassManager::Tentou1_Go)
-          .field("Tentou3_Go", &ButtonPassManager::Tentou3_Go)
-          .field("Tentou4_Go", &ButtonPassManager::Tentou4_Go)
-          .field("Tentou2_Go", &ButtonPassManager::Tentou2_Go)
-          .field("Tika1_Go", &ButtonPassManager::Tika1_Go)
-          .field("Tika2_Go", &ButtonPassManager::Tika2_Go)
-          .field("Tika3_Go", &ButtonPassManager::Tika3_Go)
-          .field("Tika4_Go", &ButtonPassManager::Tika4_Go)
-          .field("Button1_Sp", &ButtonPassManager::Button1_Sp)
-          .field("Button2_Sp", &ButtonPassManager::Button2_Sp)
-          .field("Button3_Sp", &ButtonPassManager::Button3_Sp)
-          .field("Change1_Sp", &ButtonPassManager::Change1_Sp)
-          .field("Change2_Sp", &ButtonPassManager::Change2_Sp)
-          .field("Change3_Sp", &ButtonPassManager::Change3_Sp)
-          .field("Change4_Sp", &ButtonPassManager::Change4_Sp)
-          .field("Change5_Sp", &ButtonPassManager::Change5_Sp)
-          .field("Iroiro1_1_Sp", &ButtonPassManager::Iroiro1_1_Sp)
-          .field("Iroiro1_2_Sp", &ButtonPassManager::Iroiro1_2_Sp)
-          .field("Iroiro1_3_Sp", &ButtonPassManager::Iroiro1_3_Sp)
-          .field("Iroiro1_4_Sp", &ButtonPassManager::Iroiro1_4_Sp)
-          .field("Iroiro2_1_Sp", &ButtonPassManager::Iroiro2_1_Sp)
-          .field("Iroiro2_2_Sp", &ButtonPassManager::Iroiro2_2_Sp)
-          .field("Iroiro2_3_Sp", &ButtonPassManager::Iroiro2_3_Sp)
-          .field("Iroiro2_4_Sp", &ButtonPassManager::Iroiro2_4_Sp)
-          .field("Iroiro3_1_Sp", &ButtonPassManager::Iroiro3_1_Sp)
-          .field("Iroiro3_2_Sp", &ButtonPassManager::Iroiro3_2_Sp)
-          .field("Iroiro3_3_Sp", &ButtonPassManager::Iroiro3_3_Sp)
-          .field("Iroiro3_4_Sp", &ButtonPassManager::Iroiro3_4_Sp)
-          .field("Iroiro4_1_Sp", &ButtonPassManager::Iroiro4_1_Sp)
-          .field("Iroiro4_2_Sp", &ButtonPassManager::Iroiro4_2_Sp)
-          .field("push1", &ButtonPassManager::push1)
-          .field("unlock", &ButtonPassManager::unlock)
-          .field("open", &ButtonPassManager::open)
-          .field("get", &ButtonPassManager::get)
-          .field("push2", &ButtonPassManager::push2)
-          .field("fire", &ButtonPassManager::fire)
-          .field("Sake_Oto", &ButtonPassManager::Sake_Oto)
-          .field("Ki_Oto", &ButtonPassManager::Ki_Oto)
-          .field("audioSource", &ButtonPassManager::audioSource)
-          .build();
+  static const platform::ClassInfo info = [] {
+    Builder builder("ButtonPassManager");
+    builder.field("buttonNo", &ButtonPassManager::buttonNo)
+        .field("Tentou1_In", &ButtonPassManager::Tentou1_In)
+        .field("Tentou2_In", &ButtonPassManager::Tentou2_In)
+        .field("Tentou3_In", &ButtonPassManager::Tentou3_In)
+        .field("Tentou4_In", &ButtonPassManager::Tentou4_In)
+        .field("conect", &ButtonPassManager::conect)
+        .field("conect2", &ButtonPassManager::conect2)
+        .field("conect3", &ButtonPassManager::conect3)
+        .field("Candle_Go", &ButtonPassManager::Candle_Go)
+        .field("Candle_In", &ButtonPassManager::Candle_In)
+        .field("Button1_Go", &ButtonPassManager::Button1_Go)
+        .field("Button2_Go", &ButtonPassManager::Button2_Go)
+        .field("Button3_Go", &ButtonPassManager::Button3_Go)
+        .field("Change1_Go", &ButtonPassManager::Change1_Go)
+        .field("Change2_Go", &ButtonPassManager::Change2_Go)
+        .field("Change3_Go", &ButtonPassManager::Change3_Go)
+        .field("Change4_Go", &ButtonPassManager::Change4_Go)
+        .field("Change5_Go", &ButtonPassManager::Change5_Go)
+        .field("Iroiro1_Go", &ButtonPassManager::Iroiro1_Go)
+        .field("Iroiro2_Go", &ButtonPassManager::Iroiro2_Go)
+        .field("Iroiro3_Go", &ButtonPassManager::Iroiro3_Go)
+        .field("Iroiro4_Go", &ButtonPassManager::Iroiro4_Go)
+        .field("Tentou1_Go", &ButtonPassManager::Tentou1_Go)
+        .field("Tentou3_Go", &ButtonPassManager::Tentou3_Go)
+        .field("Tentou4_Go", &ButtonPassManager::Tentou4_Go)
+        .field("Tentou2_Go", &ButtonPassManager::Tentou2_Go)
+        .field("Tika1_Go", &ButtonPassManager::Tika1_Go)
+        .field("Tika2_Go", &ButtonPassManager::Tika2_Go)
+        .field("Tika3_Go", &ButtonPassManager::Tika3_Go)
+        .field("Tika4_Go", &ButtonPassManager::Tika4_Go)
+        .field("Button1_Sp", &ButtonPassManager::Button1_Sp)
+        .field("Button2_Sp", &ButtonPassManager::Button2_Sp)
+        .field("Button3_Sp", &ButtonPassManager::Button3_Sp)
+        .field("Change1_Sp", &ButtonPassManager::Change1_Sp)
+        .field("Change2_Sp", &ButtonPassManager::Change2_Sp)
+        .field("Change3_Sp", &ButtonPassManager::Change3_Sp)
+        .field("Change4_Sp", &ButtonPassManager::Change4_Sp)
+        .field("Change5_Sp", &ButtonPassManager::Change5_Sp)
+        .field("Iroiro1_1_Sp", &ButtonPassManager::Iroiro1_1_Sp)
+        .field("Iroiro1_2_Sp", &ButtonPassManager::Iroiro1_2_Sp)
+        .field("Iroiro1_3_Sp", &ButtonPassManager::Iroiro1_3_Sp)
+        .field("Iroiro1_4_Sp", &ButtonPassManager::Iroiro1_4_Sp)
+        .field("Iroiro2_1_Sp", &ButtonPassManager::Iroiro2_1_Sp)
+        .field("Iroiro2_2_Sp", &ButtonPassManager::Iroiro2_2_Sp)
+        .field("Iroiro2_3_Sp", &ButtonPassManager::Iroiro2_3_Sp)
+        .field("Iroiro2_4_Sp", &ButtonPassManager::Iroiro2_4_Sp)
+        .field("Iroiro3_1_Sp", &ButtonPassManager::Iroiro3_1_Sp)
+        .field("Iroiro3_2_Sp", &ButtonPassManager::Iroiro3_2_Sp)
+        .field("Iroiro3_3_Sp", &ButtonPassManager::Iroiro3_3_Sp)
+        .field("Iroiro3_4_Sp", &ButtonPassManager::Iroiro3_4_Sp)
+        .field("Iroiro4_1_Sp", &ButtonPassManager::Iroiro4_1_Sp)
+        .field("Iroiro4_2_Sp", &ButtonPassManager::Iroiro4_2_Sp)
+        .field("push1", &ButtonPassManager::push1)
+        .field("unlock", &ButtonPassManager::unlock)
+        .field("open", &ButtonPassManager::open)
+        .field("get", &ButtonPassManager::get)
+        .field("push2", &ButtonPassManager::push2)
+        .field("fire", &ButtonPassManager::fire)
+        .field("Sake_Oto", &ButtonPassManager::Sake_Oto)
+        .field("Ki_Oto", &ButtonPassManager::Ki_Oto)
+        .field("audioSource", &ButtonPassManager::audioSource);
+
+    // Handler `Press` for every button of every row of `table`, named after the row.
+    auto addButtons = [&]<auto Press, const auto & table>() {
+      forEachRow<table.size()>([&]<std::size_t Row>() {
+        [&]<int... Index>(std::integer_sequence<int, Index...>) {
+          (builder.handler(buttonName(table[Row].buttons, Index),
+                           &ButtonPassManager::forward<Press, Row, Index>),
+           ...);
+        }
+        (std::make_integer_sequence<int, buttonCount(table[Row])>());
+      });
+    };
+    addButtons.operator()<&ButtonPassManager::pushSymbol, kSymbolLocks>();
+    addButtons.operator()<&ButtonPassManager::pushIroiro, kIroiroLocks>();
+    addButtons.operator()<&ButtonPassManager::pushOrdered, kOrderedLocks>();
+    addButtons.operator()<&ButtonPassManager::pushPattern, kPatternLocks>();
+    addButtons.operator()<&ButtonPassManager::pushBlink, kBlinkGroups>();
+    forEachRow<kOrderedLocks.size()>([&]<std::size_t Row>() {
+      builder.handler(std::string(kOrderedLocks[Row].missReset),
+                      &ButtonPassManager::forwardRow<&ButtonPassManager::missOrdered, Row>);
+    });
+    forEachRow<kBlinkGroups.size()>([&]<std::size_t Row>() {
+      builder.step(std::string(kBlinkGroups[Row].restore),
+                   &ButtonPassManager::forwardRow<&ButtonPassManager::restoreBlink, Row>);
+    });
+    forEachRow<kSequenceLocks.size()>([&]<std::size_t Row>() {
+      const SequenceLock& lock = kSequenceLocks[Row];
+      builder.handler(std::string(lock.buttons[0]),
+                      &ButtonPassManager::forward<&ButtonPassManager::pushSequence, Row, 0>);
+      builder.handler(std::string(lock.buttons[1]),
+                      &ButtonPassManager::forward<&ButtonPassManager::pushSequence, Row, 1>);
+      builder.step(std::string(lock.restore),
+                   &ButtonPassManager::forwardRow<&ButtonPassManager::restoreSequence, Row>);
+    });
+    return builder.build();
+  }();
   return info;
+}
+
+void ButtonPassManager::start() {
+  audioSource = object().soundPlayer();
+  conect = find("MoveManager");
+  conect2 = find("ItemManager");
+}
+
+MoveManager& ButtonPassManager::moves() const {
+  return required(required(conect, "MoveManager object").getComponent<MoveManager>(),
+                  "MoveManager component on conect");
+}
+
+ItemManager& ButtonPassManager::items() const {
+  return required(required(conect2, "ItemManager object").getComponent<ItemManager>(),
+                  "ItemManager component on conect2");
+}
+
+void ButtonPassManager::play(platform::SoundRef clip) {
+  required(audioSource, "a sound player on ButtonPassManager").playOneShot(clip);
 }
 
 }  // namespace game

@@ -1,13 +1,29 @@
 // The lock manager of the game scene, on the object "ButtonPassManager": the shared result code
 // `buttonNo` that the locks write and the opening handlers read, and the state and pictures of
-// every combination lock. The field list is complete and in declaration order; the behaviour
-// comes with the locks.
+// every combination lock. The field list is complete and in declaration order.
+//
+// Every lock kind is one rule read from a table (lock_tables.h), one row per lock: wheel locks
+// (the five symbol locks and the four Iroiro locks), ordered and pattern light-up locks, blink
+// buttons and button-sequence locks; the rules are in wheel_locks.cpp, light_up_locks.cpp,
+// blink_buttons.cpp and sequence_locks.cpp. The registry names come from the rows: handlers
+// Push_Change1_1 ... Push_Change5_4, APush_Iroiro1_1 ... APush_Iroiro4_2, Push_Candle_1 ... _6,
+// APush_Tentou1_1 ... APush_Tentou4_4, Push_Tika1_1 ... Push_Tika4_6, Button1_1, ButtonPass1_2,
+// ButtonPass2_1, ButtonPass2_2, AButtonPass3_1, AButtonPass3_2 and the miss resets Candle_Miss,
+// ATentou1_Miss, ATentou4_Miss; steps TIKA1_MODORU ... TIKA4_MODORU, Button1_MODORU,
+// Button2_MODORU, ButtonPass3_MODORU.
 #pragma once
+
+#include <cstddef>
 
 #include "platform/component.h"
 #include "platform/registry.h"
 
 namespace game {
+
+class MoveManager;
+class ItemManager;
+struct WheelLock;
+struct OrderedLock;
 
 class ButtonPassManager : public platform::ComponentOf<ButtonPassManager> {
  public:
@@ -83,8 +99,39 @@ class ButtonPassManager : public platform::ComponentOf<ButtonPassManager> {
   platform::SoundRef Sake_Oto = nullptr;
   platform::SoundRef Ki_Oto = nullptr;
 
+  // Scene start: takes this object's sound player, finds "MoveManager" and "ItemManager".
+  void start() override;
+
  private:
   platform::SoundPlayer* audioSource = nullptr;
+
+  // A registered handler or step without arguments that hands its lock (the row of the lock's
+  // table) and its button index to the lock kind's rule.
+  template <void (ButtonPassManager::*Press)(std::size_t, int), std::size_t Row, int Index>
+  void forward() {
+    (this->*Press)(Row, Index);
+  }
+  template <void (ButtonPassManager::*Run)(std::size_t), std::size_t Row>
+  void forwardRow() {
+    (this->*Run)(Row);
+  }
+
+  // The rules, one per lock kind; `lock` is a row of the kind's table.
+  void pushSymbol(std::size_t lock, int wheel);
+  void pushIroiro(std::size_t lock, int wheel);
+  void turnWheel(const WheelLock& lock, int wheel);
+  void pushOrdered(std::size_t lock, int mark);
+  void lightOrdered(const OrderedLock& lock, int mark);
+  void missOrdered(std::size_t lock);
+  void pushPattern(std::size_t lock, int mark);
+  void pushBlink(std::size_t group, int button);
+  void restoreBlink(std::size_t group);
+  void pushSequence(std::size_t lock, int button);
+  void restoreSequence(std::size_t lock);
+
+  MoveManager& moves() const;
+  ItemManager& items() const;
+  void play(platform::SoundRef clip);
 };
 
 }  // namespace game
