@@ -1,8 +1,11 @@
 // The one list of the game's component classes, read by the scene loader.
 #include "game/classes.h"
 
+#include "game/ads/admob_banner.h"
+#include "game/ads/admob_interstitial.h"
 #include "game/ads/admob_reward.h"
 #include "game/ads/ignore_touch.h"
+#include "game/ads/review_manager.h"
 #include "game/demo/demo_board.h"
 #include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
@@ -15,7 +18,8 @@ namespace game {
 std::vector<const platform::ClassInfo*> allClasses() {
   return {&fadein::registry(),      &fadeout::registry(),           &IgnoreTouch::registry(),
           &DemoBoard::registry(),   &TitleManager::registry(),      &MoveManager::registry(),
-          &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry()};
+          &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry(),
+          &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry()};
 }
 
 }  // namespace game

@@ -168,6 +168,9 @@ const platform::ClassInfo& MoveManager::registry() {
         .field("Ki_Oto", &MoveManager::Ki_Oto)
         .field("Zabuton_Oto", &MoveManager::Zabuton_Oto)
         .field("Husuma_Oto", &MoveManager::Husuma_Oto)
+        .field("storePageUrl", &MoveManager::storePageUrl)
+        .field("doorShortcut1", &MoveManager::doorShortcut1)
+        .field("doorShortcut2", &MoveManager::doorShortcut2)
         .handler("Display", &MoveManager::Display)
         .handler("All", &MoveManager::All)
         .handler("PushButtonRight", &MoveManager::PushButtonRight)
@@ -176,7 +179,28 @@ const platform::ClassInfo& MoveManager::registry() {
         .handler("AAABack2", &MoveManager::AAABack2)
         .handler("AANiwa", &MoveManager::AANiwa)
         .handler("AAAOmikuziHiki", &MoveManager::AAAOmikuziHiki)
-        .handler("AAAFADE_0", &MoveManager::AAAFADE_0);
+        .handler("AAAFADE_0", &MoveManager::AAAFADE_0)
+        .handler("AAAFADE2_0", &MoveManager::AAAFADE2_0)
+        .handler("AButton_Move", &MoveManager::AButton_Move)
+        .handler("AAAHikiage", &MoveManager::AAAHikiage)
+        .handler("AAAAMenu_open", &MoveManager::AAAAMenu_open)
+        .handler("AAAAMenu_close", &MoveManager::AAAAMenu_close)
+        .handler("AAAABGM_ONOFF", &MoveManager::AAAABGM_ONOFF)
+        .handler("AAAAKouryaku_Check", &MoveManager::AAAAKouryaku_Check)
+        .handler("AAAAKouryaku_Miru", &MoveManager::AAAAKouryaku_Miru)
+        .handler("AAAAKouryaku_Minai", &MoveManager::AAAAKouryaku_Minai)
+        .handler("AAAAKouryaku_Open", &MoveManager::AAAAKouryaku_Open)
+        .handler("AAAAKouryaku_Close", &MoveManager::AAAAKouryaku_Close)
+        .handler("AAAAKouryakuPage1", &MoveManager::AAAAKouryakuPage1)
+        .handler("AAAAKouryakuPage2", &MoveManager::AAAAKouryakuPage2)
+        .handler("AAAAShort1", &MoveManager::AAAAShort1)
+        .handler("AAAAShort2", &MoveManager::AAAAShort2)
+        .handler("AABgmOnOff", &MoveManager::AABgmOnOff)
+        .handler("AAPush_Book1_1", &MoveManager::AAPush_Book1_1)
+        .handler("AAPush_Book1_2", &MoveManager::AAPush_Book1_2)
+        .handler("AApushButton_Door", &MoveManager::AApushButton_Door)
+        .handler("AAPush_Another", &MoveManager::AAPush_Another)
+        .handler("AAPush_Review", &MoveManager::AAPush_Review);
     // Each hotspot row and each fade step is a method of its own, registered under its name.
     auto addHotspots = [&]<std::size_t... Rows>(std::index_sequence<Rows...>) {
       (builder.handler(std::string(kHotspots[Rows].handler), &MoveManager::hotspot<Rows>), ...);
@@ -186,6 +210,8 @@ const platform::ClassInfo& MoveManager::registry() {
       (builder.step(std::string(kFadeSteps[Steps + 1]), &MoveManager::fadeStep<Steps + 1>), ...);
     };
     addFadeSteps(std::make_integer_sequence<int, kFadeLastStep>());
+    addChainSteps(builder);
+    addOpenings(builder);
     return builder.build();
   }();
   return info;
@@ -207,6 +233,7 @@ void MoveManager::start() {
   conect4 = find("AdmobReward");
   showView("MAE");
   ready_ = true;
+  startLanternGlow();
 }
 
 // The per-frame step touches these every frame, so they are checked once, at start.

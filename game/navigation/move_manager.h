@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/sequences/chain.h"
 #include "platform/component.h"
 #include "platform/registry.h"
 #include "platform/store.h"
@@ -19,9 +20,11 @@ namespace game {
 
 class ItemManager;
 class ButtonPassManager;
+class AdmobReward;
 struct Hotspot;
 struct FlagTest;
 struct Branch;
+struct Opening;
 
 class MoveManager : public platform::ComponentOf<MoveManager> {
  public:
@@ -108,6 +111,11 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   platform::SoundRef Zabuton_Oto = nullptr;  // cushion
   platform::SoundRef Husuma_Oto = nullptr;   // sliding door
 
+  // Settings of the scene. The door shortcut needs both counts positive; 0 switches it off.
+  std::string storePageUrl;  // the game's page in the app store, opened by the end screen
+  int doorShortcut1 = 0;     // presses of AAAAShort1 that, with doorShortcut2, open the door
+  int doorShortcut2 = 0;
+
   // Scene start: restores the stored flags, wires the other managers, shows "MAE".
   void start() override;
   // Per-frame step: places the controls, writes the stored flags, music, back blocker, hint
@@ -135,6 +143,38 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   // its draw) under the cover, uncovers it again.
   void AAAFADE_0();
 
+  // The second fade transition: the same cover, but under it the current view is only shown
+  // again.
+  void AAAFADE2_0();
+  // The sliding lid of the tool chest opens in five pictures; every press runs it whole.
+  void AButton_Move();
+  // With the rope bucket selected at the well bottom: lowers it and hauls it up with the wrench;
+  // the navigation stays hidden until the wrench is taken.
+  void AAAHikiage();
+
+  // The menu, the music switch and the hint pages behind the watch-ad dialog.
+  void AAAAMenu_open();
+  void AAAAMenu_close();
+  void AAAABGM_ONOFF();
+  void AAAAKouryaku_Check();
+  void AAAAKouryaku_Miru();
+  void AAAAKouryaku_Minai();
+  void AAAAKouryaku_Open();
+  void AAAAKouryaku_Close();
+  void AAAAKouryakuPage1();
+  void AAAAKouryakuPage2();
+  // The two counting corners of the menu, read only by the exit door's shortcut.
+  void AAAAShort1();
+  void AAAAShort2();
+  void AABgmOnOff();
+
+  // The notebook's pages, the exit door with its clear sequence, the end screen's two buttons.
+  void AAPush_Book1_1();
+  void AAPush_Book1_2();
+  void AApushButton_Door();
+  void AAPush_Another();
+  void AAPush_Review();
+
  private:
   ItemManager& items() const;
   ButtonPassManager& locks() const;
@@ -152,10 +192,41 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   bool holds(const FlagTest& test) const;
   void playBranch(const Branch& branch);
 
+  // The opening handlers AButton_Pass_Open1 ... 13 (openings.cpp): one row each of the opening
+  // table, registered under the row's name.
+  static void addOpenings(platform::ClassBuilder<MoveManager>& builder);
+  template <std::size_t Row>
+  void opening();
+  bool opens(const Opening& row) const;
+  void openPlace(const Opening& row);
+
   // The steps FADE_1 ... FADE_26 of the first fade transition.
   template <int Step>
   void fadeStep();
   void runFadeStep(int step);
+
+  // The other timed sequences: one table per chain (move_manager_chains.h), one step function.
+  struct Chains;
+  template <const Chain<MoveManager>& C, std::size_t Index>
+  void chainStep();
+  void runLink(const Chain<MoveManager>& chain, std::size_t index);
+  template <const Chain<MoveManager>& C>
+  static void addStepsOf(platform::ClassBuilder<MoveManager>& builder);
+  static void addChainSteps(platform::ClassBuilder<MoveManager>& builder);
+  void startLanternGlow();
+  // What the chains do besides pictures and sounds.
+  void raiseFadeBlocker();
+  void dropFadeBlocker();
+  void beginPullUp();
+  void dropBackBlocker();
+  void endFortuneDraw();
+  void placeClearTitle();
+
+  // Menu and ending helpers.
+  AdmobReward& rewardPlacement() const;
+  void turnHintPage(int step);
+  void turnBook(bool forward);
+  bool doorShortcutHolds() const;
 
   std::array<platform::Store::Key, 26> storedKeys_{};  // interned at start, in key order
   bool ready_ = false;  // the scene gave every object the per-frame step needs

@@ -83,7 +83,10 @@ TEST(NavigationRegistry, MoveManagerListsItsFieldsInDeclarationOrder) {
                            "Kami_Oto",
                            "Ki_Oto",
                            "Zabuton_Oto",
-                           "Husuma_Oto"})
+                           "Husuma_Oto",
+                           "storePageUrl",
+                           "doorShortcut1",
+                           "doorShortcut2"})
     expected.push_back(name);
   EXPECT_EQ(fieldNames(game::MoveManager::registry()), expected);
 }

@@ -1,0 +1,55 @@
+// The interstitial placement: its registry table, the request on the title's first frame and the
+// delayed show after a title press.
+#include "game/ads/admob_interstitial.h"
+
+#include "game/navigation/scene_refs.h"
+#include "game/navigation/title_manager.h"
+
+namespace game {
+
+namespace {
+// Half a second before the title's own scene change (5 s after the press).
+constexpr double kSecondsToShow = 4.5;
+}  // namespace
+
+const platform::ClassInfo& AdMobinterstitial::registry() {
+  static const platform::ClassInfo info =
+      platform::ClassBuilder<AdMobinterstitial>("AdMobinterstitial")
+          .field("conect", &AdMobinterstitial::conect)
+          .field("Android_Interstitial", &AdMobinterstitial::Android_Interstitial)
+          .field("ios_Interstitial", &AdMobinterstitial::ios_Interstitial)
+          .handle("_interstitial", &AdMobinterstitial::_interstitial)
+          .handler("RequestInterstitial", &AdMobinterstitial::RequestInterstitial)
+          .handler("Push_Interstitial", &AdMobinterstitial::Push_Interstitial)
+          .handler("Push_Interstitial_2", &AdMobinterstitial::Push_Interstitial_2)
+          .step("INTER", &AdMobinterstitial::INTER)
+          .build();
+  return info;
+}
+
+void AdMobinterstitial::start() {
+  RequestInterstitial();
+  conect = find("TitleManager");
+}
+
+void AdMobinterstitial::RequestInterstitial() {
+  _interstitial = host().ads().createInterstitial(Android_Interstitial);
+  _interstitial->load(platform::AdRequest{{""}});
+}
+
+void AdMobinterstitial::Push_Interstitial() { showLaterIf(0); }
+void AdMobinterstitial::Push_Interstitial_2() { showLaterIf(1); }
+
+void AdMobinterstitial::showLaterIf(int date2) {
+  const TitleManager& title =
+      required(required(conect, "TitleManager object").getComponent<TitleManager>(),
+               "TitleManager component on conect");
+  if (title.Date2 == date2) invoke("INTER", kSecondsToShow);
+}
+
+// Shown whether or not it has finished loading: the client decides what an unready ad does.
+void AdMobinterstitial::INTER() {
+  if (_interstitial) _interstitial->show();
+}
+
+}  // namespace game
