@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/recording_log.h"
+#include "tests/support/case_names.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ struct AddressCase {
   std::string_view address;
   bool openable;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << testing::PrintToString(c.address); }
 
 class OpenableWebAddress : public testing::TestWithParam<AddressCase> {};
 
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{" https://example.com", false}, AddressCase{"https://example.com/a b", false},
         AddressCase{"https://example.com/\n", false}, AddressCase{"https://exa\tmple.com", false},
         AddressCase{"https://example.com/\x7f", false},
-        AddressCase{std::string_view("https://example.com/\0x", 22), false}));
+        AddressCase{std::string_view("https://example.com/\0x", 22), false}),
+    testing_support::namedBy(&AddressCase::address));
 
 TEST(RecordingBrowser, KeepsEveryAddressUntilTaken) {
   RecordingBrowser browser;

@@ -182,6 +182,7 @@ struct CorruptCase {
   std::string text;
   std::string place;  // the part of the report that says what is wrong where
 };
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.what; }
 
 class FileStoreCorruptTest : public FileStoreTest,
                              public testing::WithParamInterface<CorruptCase> {};
@@ -265,6 +266,7 @@ struct BlockCase {
   // Makes saving to `path` fail and returns what must be removed to let it succeed again.
   std::function<fs::path(const fs::path& path)> block;
 };
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.what; }
 
 class FileStoreBlockedTest : public FileStoreTest, public testing::WithParamInterface<BlockCase> {};
 

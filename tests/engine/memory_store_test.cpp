@@ -73,6 +73,7 @@ struct ChangeCase {
   std::function<void(SavedStore&)> act;
   bool changes;
 };
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
 
 // Each case starts from a saved store holding wallNo=3 and a known but absent key "coin".
 class MemoryStoreChangeTest : public testing::TestWithParam<ChangeCase> {};

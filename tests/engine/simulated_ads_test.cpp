@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,7 @@ struct GoodSettings {
   std::string_view text;
   std::function<void(AdSimConfig&)> change;  // from the defaults to what the text says
 };
+void PrintTo(const GoodSettings& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class AdSettingsAccepted : public testing::TestWithParam<GoodSettings> {};
 
@@ -69,12 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                           c.rewardType = "none";
                           c.loadDelay = 2;
                           c.replacementLoadSucceeds = false;
-                        }}));
+                        }}),
+    testing_support::namedBy(&GoodSettings::text));
 
 struct BadSettings {
   std::string_view text;
   std::string_view badItem;
 };
+void PrintTo(const BadSettings& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class AdSettingsRefused : public testing::TestWithParam<BadSettings> {};
 
@@ -103,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSettings{"reward=ten:coins", "reward=ten:coins"},
                     BadSettings{"reward=10:", "reward=10:"},
                     BadSettings{"load=ok,show=bad", "show=bad"}, BadSettings{"load=ok,", ""},
-                    BadSettings{",load=ok", ""}, BadSettings{" load=ok", " load=ok"}));
+                    BadSettings{",load=ok", ""}, BadSettings{" load=ok", " load=ok"}),
+    testing_support::namedBy(&BadSettings::text));
 
 TEST(AdSettings, AnUnknownKeyListsTheKnownOnes) {
   std::string error;
@@ -165,6 +171,7 @@ struct Round {
   std::string_view settings;
   Lines timeline;  // "<time> <ad number> <event>"
 };
+void PrintTo(const Round& c, std::ostream* os) { *os << testing::PrintToString(c.settings); }
 
 class RewardedRound : public RewardedFixture, public testing::WithParamInterface<Round> {
  protected:
@@ -224,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                "3.00 7 Loaded", "3.25 7 Opening", "3.25 7 UserEarnedReward 1 hint", "3.25 7 Closed",
                "3.50 8 Loaded", "3.75 8 Opening", "3.75 8 UserEarnedReward 1 hint", "3.75 8 Closed",
                "4.00 9 Loaded", "4.25 9 Opening", "4.25 9 UserEarnedReward 1 hint", "4.25 9 Closed",
-               "4.50 10 Loaded"}}));
+               "4.50 10 Loaded"}}),
+    testing_support::namedBy(&Round::settings));
 
 TEST_F(RewardedFixture, NothingArrivesInsideTheCallThatCausedIt) {
   configure("load-delay=0,close-after=0");

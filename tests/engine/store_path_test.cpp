@@ -16,6 +16,7 @@ struct PathCase {
   std::optional<std::string> xdgDataHome;  // nullopt: unset
   std::string expected;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.what; }
 
 class StorePathTest : public testing::TestWithParam<PathCase> {
  protected:
