@@ -8,8 +8,9 @@ Each press goes to the scene object that carries the step's handlers (read from 
 content/scenes/game.json) in the step's view, or on the overlay for the bar, the close-up, the
 back button and the end screen; a frame follows each press, as a player's taps are at least a
 frame apart (the frame runs after the view is asked for, since the last press leaves the game
-scene at the end of its frame). Waits become `advance`. After every step the script asks for the
-current view.
+scene at the end of its frame). Waits become `advance`. After every step the script asks where
+the view board stands and expects the cell of the design's "View after", the view on screen: an
+opening button names the opened view at once but shows it only 0.18 s later.
 
 The script is plain runner commands. Comment lines carry what the test reads:
     # step N: ...         the design's step that the following commands play
@@ -49,6 +50,19 @@ def buttons_by_place(scene):
     return found
 
 
+def board_positions(scene):
+    """{view: the answer of `get move.position` while that view is on screen}: the board "move"
+    stands at minus the view's cell."""
+    def find(node):
+        if node["name"] == "move":
+            return node
+        return next(filter(None, map(find, node.get("children", []))), None)
+
+    board = next(filter(None, map(find, scene["objects"])))
+    return {cell["name"]: f"({-cell['position'][0]:g}, {-cell['position'][1]:g}, 0)"
+            for cell in board["children"]}
+
+
 def press_target(step, buttons, layout):
     """The object to press for a step, and whether the scene has one carrying its handlers."""
     handlers = tuple(h.strip() for h in step["what"].split("+"))
@@ -66,6 +80,7 @@ def press_target(step, buttons, layout):
 
 def script_lines(layout, game, title):
     buttons = buttons_by_place(game)
+    on_screen = board_positions(game)
     title_buttons = buttons_by_place(title)
     new_game = title_buttons[("overlay", ("Push_Interstitial", "PushNewGame"))][0]
     lines = [
@@ -76,23 +91,24 @@ def script_lines(layout, game, title):
         f"advance {SECONDS_TO_GAME_SCENE}",
         "# expect GameScene",
         "scene",
-        "# step 0: a new game starts in the room",
-        "# expect MAE",
-        "get MoveManager.wallNo",
+        "# step 0: a new game starts in the room -> MAE",
+        f"# expect {on_screen['MAE']}",
+        "get move.position",
     ]
     for number, step in enumerate(layout["walkthrough"], start=1):
         if step["kind"] == "press":
             target, bound = press_target(step, buttons, layout)
             note = f" - {step['note']}" if step["note"] else ""
-            lines.append(f"# step {number}: press {step['what']} in {step['where']}{note}")
+            lines.append(f"# step {number}: press {step['what']} in {step['where']}{note}"
+                         f" -> {step['after']}")
             if not bound:
                 lines.append(f"# unbound {step['what']} in {step['where']}")
-            lines += [f"press {target}", f"# expect {step['after']}", "get MoveManager.wallNo",
-                      "frames 1"]
+            lines += [f"press {target}", f"# expect {on_screen[step['after']]}",
+                      "get move.position", "frames 1"]
         else:
-            lines += [f"# step {number}: wait {step['what']}",
+            lines += [f"# step {number}: wait {step['what']} -> {step['after']}",
                       f"advance {step['what'].split()[0]}",
-                      f"# expect {step['after']}", "get MoveManager.wallNo"]
+                      f"# expect {on_screen[step['after']]}", "get move.position"]
         if number == len(layout["walkthrough"]) - 1:
             lines += ["# the end screen is up", "# expect 1", "get OPENURL_Gamen.shown"]
     lines += [

@@ -1,0 +1,114 @@
+// The whole game played by the design's walkthrough: make_walkthrough.py turns the walkthrough of
+// content/design/layout.json into a runner script, the built `escape` runner plays it from the
+// title through the end screen and back, and every answer is held against the script's
+// `# expect` lines. A failure names the first step that went wrong, its command and the answer.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> readLines(std::FILE* from) {
+  std::vector<std::string> lines;
+  std::string line;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, from)) {
+    line += buffer;
+    if (line.back() != '\n') continue;
+    line.pop_back();
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+struct CommandRun {
+  std::vector<std::string> answers;
+  int status = -1;
+};
+
+// Runs a shell command and keeps its standard output, one answer per line.
+CommandRun runCommand(const std::string& command) {
+  CommandRun run;
+  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+    run.answers = readLines(pipe);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return run;
+}
+
+std::vector<std::string> readFile(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The first answer that breaks the script: an error, or not what its `# expect` line says.
+struct Mismatch {
+  std::string step, command, answer, expected;
+};
+
+// Every command of the generated script answers one line (it uses none of the counted answers).
+std::optional<Mismatch> firstMismatch(const std::vector<std::string>& script,
+                                      const std::vector<std::string>& answers) {
+  std::string step = "before the first step";
+  std::optional<std::string> expected;
+  std::size_t next = 0;
+  for (const auto& line : script) {
+    if (startsWith(line, "# step ")) step = line.substr(2);
+    if (startsWith(line, "# expect ")) expected = line.substr(9);
+    if (line.empty() || line[0] == '#') continue;
+    const std::string answer = next < answers.size() ? answers[next++] : "(no answer)";
+    const bool failed =
+        expected ? answer != *expected : startsWith(answer, "error:") || answer == "(no answer)";
+    if (failed) return Mismatch{step, line, answer, expected.value_or("no error")};
+    expected.reset();
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> unboundPresses(const std::vector<std::string>& script) {
+  std::vector<std::string> unbound;
+  for (const auto& line : script)
+    if (startsWith(line, "# unbound ")) unbound.push_back(line.substr(10));
+  return unbound;
+}
+
+TEST(Walkthrough, TheWholeGamePlaysFromTheTitleToTheEndScreenAndBack) {
+  const fs::path script =
+      fs::temp_directory_path() / ("escape-walkthrough-" + std::to_string(::getpid()) + ".txt");
+  const CommandRun made =
+      runCommand("python3 " ESCAPE_SOURCE_DIR "/tests/walkthrough/make_walkthrough.py --out " +
+                 script.string());
+  ASSERT_EQ(made.status, 0) << "make_walkthrough.py failed";
+  const std::vector<std::string> lines = readFile(script);
+  const CommandRun played =
+      runCommand(std::string(ESCAPE_BINARY) + " run --memory-store --content " +
+                 ESCAPE_SOURCE_DIR "/content --script " + script.string());
+  fs::remove(script);
+
+  EXPECT_EQ(unboundPresses(lines), std::vector<std::string>{})
+      << "steps whose handlers no scene button carries in their view";
+  if (const auto mismatch = firstMismatch(lines, played.answers))
+    FAIL() << mismatch->step << "\n  command:  " << mismatch->command
+           << "\n  answer:   " << mismatch->answer << "\n  expected: " << mismatch->expected;
+  EXPECT_EQ(played.status, 0) << "escape run reported a failed command";
+}
+
+}  // namespace
