@@ -1,9 +1,9 @@
 // The navigation manager: its registry table, the scene start and per-frame step, Display,
-// turning and backing out, the hotspots (read from the hotspot table) and the first fade
-// transition.
+// turning and backing out, and the hotspots (read from the hotspot table). The timed sequences
+// the hotspots start are in move_manager_sequences.cpp.
 //
-// Sections: tables (stored flags, fade steps), registry, start and per-frame step, Display and
-// All, turning and back, hotspots, the first fade transition.
+// Sections: tables (stored flags, control positions), registry, start and per-frame step,
+// Display and All, turning and back, hotspots.
 #include "game/navigation/move_manager.h"
 
 #include <string>
@@ -47,27 +47,6 @@ constexpr float kControlsBesideView = -500;
 constexpr float kControlsOnRing = 0;
 constexpr float kControlsAside = -10000;
 constexpr platform::Vec3 kPMovePosition = {2000, 312, 0};
-
-// The first fade transition: step k shows entry k of Fade_Sp on the way in and 26 − k on the way
-// out; the view is swapped under the full cover of step 13.
-constexpr std::array<std::string_view, 27> kFadeSteps = {
-    "AAAFADE_0", "FADE_1",  "FADE_2",  "FADE_3",  "FADE_4",  "FADE_5",  "FADE_6",
-    "FADE_7",    "FADE_8",  "FADE_9",  "FADE_10", "FADE_11", "FADE_12", "FADE_13",
-    "FADE_14",   "FADE_15", "FADE_16", "FADE_17", "FADE_18", "FADE_19", "FADE_20",
-    "FADE_21",   "FADE_22", "FADE_23", "FADE_24", "FADE_25", "FADE_26"};
-constexpr int kFadeCoveredStep = 13;
-constexpr int kFadeLastStep = 26;
-constexpr double kFadeStepSeconds = 0.02;
-
-// Under the cover the room and the garden change places, and so do the fortune box and its draw.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kFadeSwaps = {{
-    {"NIWA", "MAE"},
-    {"MAE", "NIWA"},
-    {"OMIKUZI", "OMIKUZIHIKI"},
-    {"OMIKUZIHIKI", "OMIKUZI"},
-}};
-
-constexpr double kOmikuziFirstStepSeconds = 2.0;
 
 }  // namespace
 
@@ -201,15 +180,11 @@ const platform::ClassInfo& MoveManager::registry() {
         .handler("AApushButton_Door", &MoveManager::AApushButton_Door)
         .handler("AAPush_Another", &MoveManager::AAPush_Another)
         .handler("AAPush_Review", &MoveManager::AAPush_Review);
-    // Each hotspot row and each fade step is a method of its own, registered under its name.
+    // Each hotspot row is a method of its own, registered under its name.
     auto addHotspots = [&]<std::size_t... Rows>(std::index_sequence<Rows...>) {
       (builder.handler(std::string(kHotspots[Rows].handler), &MoveManager::hotspot<Rows>), ...);
     };
     addHotspots(std::make_index_sequence<kHotspots.size()>());
-    auto addFadeSteps = [&]<int... Steps>(std::integer_sequence<int, Steps...>) {
-      (builder.step(std::string(kFadeSteps[Steps + 1]), &MoveManager::fadeStep<Steps + 1>), ...);
-    };
-    addFadeSteps(std::make_integer_sequence<int, kFadeLastStep>());
     addChainSteps(builder);
     addOpenings(builder);
     return builder.build();
@@ -370,42 +345,6 @@ void MoveManager::AANiwa() {
   if (items().key_In != 1) return;
   AAAFADE_0();
   play(Husuma_Oto);
-}
-
-// The fortune box gives its sticks only until the crowbar under the floor has been taken.
-void MoveManager::AAAOmikuziHiki() {
-  if (items().haveItem13 != 0) return;
-  NoBack_In = 1;
-  AAAFADE_0();
-  invoke("OMIKUZI_1", kOmikuziFirstStepSeconds);
-}
-
-// ---- The first fade transition ----
-
-void MoveManager::AAAFADE_0() {
-  NoBack2_In = 1;
-  runFadeStep(0);
-}
-
-template <int Step>
-void MoveManager::fadeStep() {
-  runFadeStep(Step);
-}
-
-void MoveManager::runFadeStep(int step) {
-  const int entry = step <= kFadeCoveredStep ? step : kFadeLastStep - step;
-  if (platform::ImageElement* cover = required(Fade_Go, "Fade_Go").image())
-    cover->setPicture(Fade_Sp[entry]);
-  if (step < kFadeLastStep) invoke(kFadeSteps[step + 1], kFadeStepSeconds);
-  if (step == kFadeCoveredStep) {
-    for (const auto& [from, to] : kFadeSwaps)
-      if (wallNo == from) {
-        wallNo = to;
-        break;
-      }
-    Display();
-  }
-  if (step == kFadeLastStep) NoBack2_In = 0;
 }
 
 }  // namespace game

@@ -200,12 +200,7 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   bool opens(const Opening& row) const;
   void openPlace(const Opening& row);
 
-  // The steps FADE_1 ... FADE_26 of the first fade transition.
-  template <int Step>
-  void fadeStep();
-  void runFadeStep(int step);
-
-  // The other timed sequences: one table per chain (move_manager_chains.h), one step function.
+  // The timed sequences: one table per chain (move_manager_chains.h), one step function.
   struct Chains;
   template <const Chain<MoveManager>& C, std::size_t Index>
   void chainStep();
@@ -216,9 +211,11 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   void startLanternGlow();
   // What the chains do besides pictures and sounds.
   void raiseFadeBlocker();
+  void swapViewUnderCover();
   void dropFadeBlocker();
   void beginPullUp();
   void dropBackBlocker();
+  void beginFortuneDraw();
   void endFortuneDraw();
   void placeClearTitle();
 

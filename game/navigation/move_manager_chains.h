@@ -1,4 +1,4 @@
-// The timed sequences of the navigation manager, one table per chain: the second fade transition,
+// The timed sequences of the navigation manager, one table per chain: the two fade transitions,
 // the lantern glow, the sliding lid, the pull-up at the well, the fortune draw and the clear
 // sequence. A row reads like the design's row: the step, the picture it shows, the step it
 // schedules and after how long, its sound, what else it does, the object it shows.
@@ -52,6 +52,19 @@ struct MoveManager::Chains {
   using Link = ChainLink<M>;
   using Track = PictureTrack<M>;
 
+  // ---- The first fade transition: under the cover room and garden (or the fortune box and its
+  // draw) change places ----
+
+  static constexpr std::array<std::string_view, chain_tables::kFadeLinks> kFadeNames = {
+      "AAAFADE_0", "FADE_1",  "FADE_2",  "FADE_3",  "FADE_4",  "FADE_5",  "FADE_6",
+      "FADE_7",    "FADE_8",  "FADE_9",  "FADE_10", "FADE_11", "FADE_12", "FADE_13",
+      "FADE_14",   "FADE_15", "FADE_16", "FADE_17", "FADE_18", "FADE_19", "FADE_20",
+      "FADE_21",   "FADE_22", "FADE_23", "FADE_24", "FADE_25", "FADE_26"};
+  static constexpr Track kFadeTracks[] = {{"Fade_Go", &M::Fade_Go, &M::Fade_Sp}};
+  static constexpr auto kFadeLinks = chain_tables::fadeLinks<M>(
+      kFadeNames, &M::raiseFadeBlocker, &M::swapViewUnderCover, &M::dropFadeBlocker);
+  static constexpr Chain<M> kFade{kFadeTracks, kFadeLinks, 1};
+
   // ---- The second fade transition: under the cover it only shows the current view again ----
 
   static constexpr std::array<std::string_view, chain_tables::kFadeLinks> kFade2Names = {
@@ -103,6 +116,7 @@ struct MoveManager::Chains {
 
   static constexpr Track kFortuneTracks[] = {{"Omikuzi_Go", &M::Omikuzi_Go, &M::Omikuzi_Sp}};
   static constexpr Link kFortuneLinks[] = {
+      {"AAAOmikuziHiki", kKeepPicture, "OMIKUZI_1", 2.0, nullptr, &M::beginFortuneDraw},
       {"OMIKUZI_1", 0, "OMIKUZI_2", 0.1},
       {"OMIKUZI_2", 1, "OMIKUZI_3", 1.5, &M::Ki_Oto},
       {"OMIKUZI_3", 0, "OMIKUZI_4", 0.7},
@@ -116,9 +130,10 @@ struct MoveManager::Chains {
       {"OMIKUZI_11", 0, "OMIKUZI_12", 0.7},
       {"OMIKUZI_12", kKeepPicture, "", 0, nullptr, &M::endFortuneDraw},
   };
-  static constexpr Chain<M> kFortune{kFortuneTracks, kFortuneLinks, 0};
+  static constexpr Chain<M> kFortune{kFortuneTracks, kFortuneLinks, 1};
 
-  // ---- The clear sequence: fade out, clear title, fade in, congratulation, end screen ----
+  // ---- The clear sequence: fade out, clear title, fade in, congratulation, end screen. Its
+  // steps are public, so the scene may bind them as well ----
 
   static constexpr Link kClearLinks[] = {
       {"AApushButton_Door", kKeepPicture, "CLEAR_Display", 4.5, nullptr, nullptr,
@@ -128,7 +143,7 @@ struct MoveManager::Chains {
       {"congratulation", kKeepPicture, "OPENURL", 4.0, nullptr, nullptr, &M::Congratulation},
       {"OPENURL", kKeepPicture, "", 0, nullptr, nullptr, &M::OPENURL_Gamen},
   };
-  static constexpr Chain<M> kClear{{}, kClearLinks, 1};
+  static constexpr Chain<M> kClear{{}, kClearLinks, 1, StepsAre::Public};
 };
 
 }  // namespace game

@@ -1,9 +1,10 @@
 // The navigation manager's picture chains: the step function that runs any link of the chain
-// tables and registers their steps, the entry points of the second fade transition, the sliding
-// lid and the pull-up, the lantern glow started with the scene, and what the links do besides
-// pictures and sounds.
+// tables and registers their steps, the entry points of the two fade transitions, the sliding
+// lid, the pull-up and the fortune draw, the lantern glow started with the scene, and what the
+// links do besides pictures and sounds.
 //
 // Sections: running and registering links, entry points, link effects.
+#include <array>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,19 @@
 #include "game/navigation/move_manager_chains.h"
 
 namespace game {
+
+namespace {
+
+// Under the first fade's cover the room and the garden change places, and so do the fortune box
+// and its draw; any other view is only shown again. The first match wins.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kFadeSwaps = {{
+    {"NIWA", "MAE"},
+    {"MAE", "NIWA"},
+    {"OMIKUZI", "OMIKUZIHIKI"},
+    {"OMIKUZIHIKI", "OMIKUZI"},
+}};
+
+}  // namespace
 
 // ---- Running and registering links ----
 
@@ -29,16 +43,21 @@ void MoveManager::chainStep() {
 
 template <const Chain<MoveManager>& C>
 void MoveManager::addStepsOf(platform::ClassBuilder<MoveManager>& builder) {
+  const auto add = [&](std::string_view name, void (MoveManager::*step)()) {
+    if (C.steps == StepsAre::Public)
+      builder.handler(std::string(name), step);
+    else
+      builder.step(std::string(name), step);
+  };
   [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-    ((Index < C.firstStep
-          ? builder
-          : builder.step(std::string(C.links[Index].name), &MoveManager::chainStep<C, Index>)),
+    ((Index < C.firstStep ? void() : add(C.links[Index].name, &MoveManager::chainStep<C, Index>)),
      ...);
   }
   (std::make_index_sequence<C.links.size()>());
 }
 
 void MoveManager::addChainSteps(platform::ClassBuilder<MoveManager>& builder) {
+  addStepsOf<Chains::kFade>(builder);
   addStepsOf<Chains::kFade2>(builder);
   addStepsOf<Chains::kLantern>(builder);
   addStepsOf<Chains::kDoor>(builder);
@@ -48,6 +67,8 @@ void MoveManager::addChainSteps(platform::ClassBuilder<MoveManager>& builder) {
 }
 
 // ---- Entry points ----
+
+void MoveManager::AAAFADE_0() { runLink(Chains::kFade, 0); }
 
 void MoveManager::AAAFADE2_0() { runLink(Chains::kFade2, 0); }
 
@@ -60,6 +81,13 @@ void MoveManager::AAAHikiage() {
   runLink(Chains::kPullUp, 0);
 }
 
+// The fortune box gives its sticks only until the crowbar under the floor has been taken. It does
+// not look at the view: only the first fade's swap takes the player to the draw and back.
+void MoveManager::AAAOmikuziHiki() {
+  if (items().haveItem13 != 0) return;
+  runLink(Chains::kFortune, 0);
+}
+
 // The glow runs for the whole visit: its last link schedules its first again.
 void MoveManager::startLanternGlow() { runLink(Chains::kLantern, 0); }
 
@@ -69,6 +97,15 @@ void MoveManager::raiseFadeBlocker() { NoBack2_In = 1; }
 void MoveManager::dropFadeBlocker() { NoBack2_In = 0; }
 void MoveManager::dropBackBlocker() { NoBack_In = 0; }
 
+void MoveManager::swapViewUnderCover() {
+  for (const auto& [from, to] : kFadeSwaps)
+    if (wallNo == from) {
+      wallNo = to;
+      break;
+    }
+  Display();
+}
+
 // The navigation goes out of sight until the wrench is taken; the bucket leaves the bar's
 // selection.
 void MoveManager::beginPullUp() {
@@ -77,6 +114,11 @@ void MoveManager::beginPullUp() {
   ItemManager& bar = items();
   bar.item_Flame_Set = 0;
   bar.Flame_Display();
+}
+
+void MoveManager::beginFortuneDraw() {
+  NoBack_In = 1;
+  AAAFADE_0();
 }
 
 // The draw's own blocker drops as the fade back to the fortune box raises its own.

@@ -41,13 +41,18 @@ struct PictureTrack {
   platform::PictureList Owner::*pictures;
 };
 
+// Step methods are private (run only as delayed calls) unless a chain makes them public, so that
+// a scene may also bind them to buttons.
+enum class StepsAre { Private, Public };
+
 template <class Owner>
 struct Chain {
   std::span<const PictureTrack<Owner>> tracks;
   std::span<const ChainLink<Owner>> links;
   // Links before this one are public entry points (button handlers with a body of their own);
-  // the rest are step methods, run only as delayed calls.
+  // the rest are step methods, registered under their names.
   std::size_t firstStep = 0;
+  StepsAre steps = StepsAre::Private;
 };
 
 // Runs one link of `chain` on `owner`. `schedule(name, seconds)` makes the delayed call and
