@@ -46,6 +46,7 @@ const std::vector<OrderedCase>& orderedCases() {
       {"plaques in race order", &kTentou1, 0, 0, {2, 3, 1, 4}, {1, 2, 3, 4}, false},
       {"plaques out of order", &kTentou1, 0, 0, {1, 2, 3, 4}, {0, 0, 0, 0}, true},
       {"plaques after a left-over 3", &kTentou1, 0, 3, {1, 2, 3, 4}, {3, 3, 3, 4}, false},
+      {"plaques after a left-over 4", &kTentou1, 0, 4, {2, 3, 1, 4}, {4, 4, 4, 4}, true},
       {"plaques after a left-over 5", &kTentou1, 0, 5, {2, 3, 1, 4}, {5, 5, 5, 5}, true},
       {"plaques after a left-over 6", &kTentou1, 0, 6, {4, 3, 2, 1}, {6, 6, 6, 6}, true},
       {"cups in order with slot 1", &kTentou4, 1, 0, {1, 4, 2, 3}, {1, 2, 3, 4}, false},

@@ -50,11 +50,9 @@ TEST(LockRunner, TheScrollOpensOnTheBoardAndInTheStore) {
     std::string answer;
   };
   std::vector<Step> steps = {
-      {"frames 1", "ok"},
-      {"press BackButton", "ok"},
-      {"press AKakeziku", "ok"},
-      {"press AKakezikuup", "ok"},
-      {"get MoveManager.wallNo", "KAKEZIKUUP"},
+      {"frames 1", "ok"},          {"press BackButton", "ok"},
+      {"press AKakeziku", "ok"},   {"get MoveManager.wallNo", "KAKEZIKU"},
+      {"press AKakezikuup", "ok"}, {"get MoveManager.wallNo", "KAKEZIKUUP"},
   };
   // The wheels start on pine, turtle, bamboo and sunrise; the crane is 5, 2, 4 and 1 presses on.
   const int presses[] = {5, 2, 4, 1};
@@ -72,7 +70,10 @@ TEST(LockRunner, TheScrollOpensOnTheBoardAndInTheStore) {
       {"get ButtonPassManager.buttonNo", "0"},
       {"get MoveManager.move.position", boardAt("KAKEZIKUUP")},
       {"sounds", "MoveManager:unlock,MoveManager:slide"},
-      {"advance 0.18", "ok"},
+      {"store get KEY_T1OPEN", "0"},  // the frames write the flag, the press does not
+      {"advance 0.16", "ok"},
+      {"get MoveManager.move.position", boardAt("KAKEZIKUUP")},
+      {"advance 0.02", "ok"},
       {"get MoveManager.move.position", boardAt("KAKEZIKUOPEN")},
       {"frames 1", "ok"},
       {"store get KEY_T1OPEN", "1"},

@@ -4,6 +4,8 @@
 // expect them; the locks the design leaves out parked; each close-up of an ordered light-up lock
 // entered afresh.
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -71,12 +73,38 @@ TEST_F(LockSceneTest, TheDesignsPressCountsSolveEachWheelLockFromItsStartingPict
     const char* opening;
     int cycle;
     std::vector<int> target;
+    platform::ObjectList B::*wheels;
+    std::vector<platform::PictureList B::*> lists;  // wheel W's list
   };
   const Lock placed[] = {
-      {"Change1", "Push_Change1_", "AButton_Pass_Open1", 6, {5, 5, 5, 5}},
-      {"Iroiro2", "APush_Iroiro2_", "AButton_Pass_Open2", 4, {0, 3, 2, 1}},
-      {"Iroiro3", "APush_Iroiro3_", "AButton_Pass_Open8", 3, {1, 2}},
-      {"Iroiro4", "APush_Iroiro4_", "AButton_Pass_Open12", 6, {5, 3}},
+      {"Change1",
+       "Push_Change1_",
+       "AButton_Pass_Open1",
+       6,
+       {5, 5, 5, 5},
+       &B::Change1_Go,
+       {&B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp}},
+      {"Iroiro2",
+       "APush_Iroiro2_",
+       "AButton_Pass_Open2",
+       4,
+       {0, 3, 2, 1},
+       &B::Iroiro2_Go,
+       {&B::Iroiro2_1_Sp, &B::Iroiro2_2_Sp, &B::Iroiro2_3_Sp, &B::Iroiro2_4_Sp}},
+      {"Iroiro3",
+       "APush_Iroiro3_",
+       "AButton_Pass_Open8",
+       3,
+       {1, 2},
+       &B::Iroiro3_Go,
+       {&B::Iroiro3_1_Sp, &B::Iroiro3_2_Sp}},
+      {"Iroiro4",
+       "APush_Iroiro4_",
+       "AButton_Pass_Open12",
+       6,
+       {5, 3},
+       &B::Iroiro4_Go,
+       {&B::Iroiro4_1_Sp, &B::Iroiro4_2_Sp}},
   };
   const auto locksData = design()["locks"];
   for (const Lock& lock : placed) {
@@ -85,6 +113,10 @@ TEST_F(LockSceneTest, TheDesignsPressCountsSolveEachWheelLockFromItsStartingPict
     showView(data["view"]);
     locks().buttonNo = 0;
     const std::vector<int> start = data["start"];
+    ASSERT_EQ(start.size(), lock.lists.size()) << lock.name;
+    for (std::size_t w = 0; w < start.size(); ++w)
+      EXPECT_EQ(shown(lock.wheels, static_cast<int>(w)), (locks().*lock.lists[w])[start[w]])
+          << lock.name << " wheel " << w + 1 << " starts elsewhere";
     for (std::size_t w = 0; w < start.size(); ++w)
       for (int n = (lock.target[w] - start[w] + lock.cycle) % lock.cycle; n > 0; --n)
         ASSERT_EQ(t.engine.press(lock.buttons + std::to_string(w + 1)), "") << lock.name;
@@ -199,6 +231,76 @@ TEST_F(LockSceneTest, EnteringAnOrderedLightUpLockStartsItUnlit) {
       press("PushButtonBack");
       EXPECT_EQ(locks().buttonNo, 0);
     }
+  }
+}
+
+// What the game scene leaves empty among the lock manager's fields: objects, sounds, the sound
+// player, every entry of every picture list, and the used slots of every object list.
+TEST_F(LockSceneTest, TheGameSceneAssignsEveryFieldTheLocksUse) {
+  const std::map<std::string, std::size_t> usedSlots = {
+      {"Candle_Go", 6},  {"Change1_Go", 4}, {"Change2_Go", 4}, {"Change3_Go", 4}, {"Change4_Go", 4},
+      {"Change5_Go", 4}, {"Iroiro1_Go", 2}, {"Iroiro2_Go", 4}, {"Iroiro3_Go", 2}, {"Iroiro4_Go", 2},
+      {"Tentou1_Go", 4}, {"Tentou2_Go", 8}, {"Tentou3_Go", 5}, {"Tentou4_Go", 4}, {"Tika1_Go", 6},
+      {"Tika2_Go", 6},   {"Tika3_Go", 6},   {"Tika4_Go", 6}};
+  std::vector<std::string> missing;
+  std::size_t objectLists = 0;
+  for (const auto& field : B::registry().fields()) {
+    void* at = field.address(locks());
+    switch (field.kind) {
+      case platform::FieldKind::Object:
+      case platform::FieldKind::Sound:
+      case platform::FieldKind::SoundPlayer:
+        // conect3 is declared for the scene, but nothing in the game reads it.
+        if (!*static_cast<void**>(at) && field.name != "conect3") missing.push_back(field.name);
+        break;
+      case platform::FieldKind::PictureList: {
+        const auto& list = *static_cast<platform::PictureList*>(at);
+        for (std::size_t i = 0; i < list.size(); ++i)
+          if (!list[i]) missing.push_back(field.name + "[" + std::to_string(i) + "]");
+        break;
+      }
+      case platform::FieldKind::ObjectList: {
+        ++objectLists;
+        const auto& list = *static_cast<platform::ObjectList*>(at);
+        for (std::size_t i = 0; i < usedSlots.at(field.name); ++i)
+          if (!list[i]) missing.push_back(field.name + "[" + std::to_string(i) + "]");
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
+  EXPECT_EQ(objectLists, usedSlots.size());
+  for (const auto& list : {&B::Change1_Go, &B::Iroiro2_Go})
+    for (int w = 0; w < 4; ++w) EXPECT_NE((locks().*list)[w]->image(), nullptr) << w;
+}
+
+// The wheel pictures are the puzzle, so no two used entries of a wheel's list may look alike:
+// each is a drawing of its own (the design's symbol, or a symbol, number or colour of its own for
+// the parked locks), not one placeholder repeated.
+TEST_F(LockSceneTest, NoTwoPicturesOfAWheelLookAlike) {
+  nlohmann::json scene;
+  std::ifstream(ESCAPE_SOURCE_DIR "/content/scenes/game.json") >> scene;
+  auto drawing = [&](platform::PictureRef picture) {
+    std::ifstream in(std::string(ESCAPE_SOURCE_DIR "/content/") +
+                     scene["pictures"][picture->name()].get<std::string>());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::pair<platform::PictureList B::*, int> lists[] = {
+      {&B::Change1_Sp, 6},   {&B::Change2_Sp, 6},   {&B::Change3_Sp, 6},   {&B::Change4_Sp, 6},
+      {&B::Change5_Sp, 6},   {&B::Iroiro1_1_Sp, 4}, {&B::Iroiro1_2_Sp, 4}, {&B::Iroiro2_1_Sp, 4},
+      {&B::Iroiro2_2_Sp, 4}, {&B::Iroiro2_3_Sp, 4}, {&B::Iroiro2_4_Sp, 4}, {&B::Iroiro3_1_Sp, 3},
+      {&B::Iroiro3_2_Sp, 3}, {&B::Iroiro4_1_Sp, 6}, {&B::Iroiro4_2_Sp, 6}};
+  for (const auto& [list, used] : lists) {
+    std::set<std::string> drawings;
+    for (int k = 0; k < used; ++k) {
+      const platform::PictureRef picture = (locks().*list)[k];
+      const std::string svg = drawing(picture);
+      EXPECT_FALSE(svg.empty()) << picture->name();
+      drawings.insert(svg);
+    }
+    EXPECT_EQ(drawings.size(), static_cast<std::size_t>(used)) << (locks().*list)[0]->name();
   }
 }
 
