@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Generates the game's two scenes and their placeholder pictures and sounds from the design data
-in content/design/: content/scenes/title.json ("TitleScene") and content/scenes/game.json
-("GameScene"), and lists both in content/scenes/index.json.
+"""Generates the game's two scenes from the design data in content/design/, with their pictures
+drawn by the art package (content/tools/art): content/scenes/title.json ("TitleScene") with
+content/title/pictures/ and content/scenes/game.json ("GameScene") with content/game/pictures/,
+and lists both scenes in content/scenes/index.json.
 
 Run from anywhere: python3 content/tools/build_scenes.py. Each room module adds its part; the
 order matters only for painting (later objects lie on top) and for the slots of a view.
@@ -26,16 +27,16 @@ SCENE_FILES = {"TitleScene": "title.json", "GameScene": "game.json"}
 def main():
     design = CONTENT / "design"
     layout = json.loads((design / "layout.json").read_text(encoding="utf-8"))
-    design_text = (design / "game-design.md").read_text(encoding="utf-8")
 
     title = Scene("TitleScene", "title")
     nav.add_title(title)
     game = Scene("GameScene", "game")
-    board = nav.add(game, layout, design_text)
+    board = nav.add(game, layout)
     for room in ROOMS:
         if hasattr(room, "add_title"):
             room.add_title(title)
         room.add(game, board, layout)
+    board.fit_to_art()
 
     title.write(SCENE_FILES["TitleScene"])
     game.write(SCENE_FILES["GameScene"])

@@ -18,7 +18,7 @@ views, the manager's fields.
 
 import re
 
-from scenekit import (CONTENT, PARK, SLOT_H, SLOT_W, obj, wrap, write_if_changed)
+from scenekit import CONTENT, PARK, SLOT_H, SLOT_W, obj
 
 SOURCE = CONTENT.parent
 TABLES = SOURCE / "game" / "items" / "item_tables.h"
@@ -48,19 +48,6 @@ ITEM_SOUNDS = {
     "Hineri_Oto": "knock", "Zabuton_Oto": "paper",
 }
 
-# Short names for the bar tiles; items 21 to 30 are never placed.
-BAR_LABELS = {
-    1: "hagoita", 2: "mikan", 3: "scissors", 4: "cord", 5: "grip", 6: "bit", 7: "5 yen",
-    8: "10 yen", 9: "50 yen", 10: "key", 11: "sake flask", 12: "black bead", 13: "crowbar",
-    14: "letter", 15: "matches", 16: "bucket", 17: "sake cup", 18: "wrench", 19: "lion A",
-    20: "lion Un",
-}
-# Entry 4 of slots 1, 5 and 6: the item after it was worked on, with its close-up entry.
-CHANGED_FORMS = {1: (11, "flask, empty", 38), 5: (5, "screw driver", 39),
-                 6: (16, "rope bucket", 37)}
-CLOSEUP_TITLES = {35: "1. Battledore, turned over", 36: "The stone basin by the well",
-                  37: "16. Rope bucket", 38: "11. Sake flask, empty", 39: "5. Screwdriver"}
-
 # World objects that lie over a navigation hotspot and take its touches while shown.
 COVERS = {"Tama4Hiki_Go": "AAIdobaru"}
 # A covered object is this much smaller per object lying over it, so it lies wholly inside.
@@ -84,74 +71,14 @@ def cpp_positions(name):
 # ---- Pictures ----
 
 
-def tile_svg(size, number, label, fill, ink="#2b2118"):
-    """A bar tile: the item's number in a corner and its short name, large and bold."""
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
-             f'viewBox="0 0 {size} {size}">',
-             f'<rect x="1" y="1" width="{size - 2}" height="{size - 2}" rx="6" fill="{fill}" '
-             f'stroke="{ink}" stroke-width="2"/>']
-    if number:
-        parts.append(f'<text x="5" y="14" font-family="sans-serif" font-size="12" '
-                     f'fill="{ink}">{number}</text>')
-    lines = wrap(label, size - 8, 14)
-    y = size / 2 + 8 - 8 * (len(lines) - 1)
-    for line in lines:
-        parts.append(f'<text x="{size / 2}" y="{y:.0f}" text-anchor="middle" '
-                     f'font-family="sans-serif" font-size="14" font-weight="bold" '
-                     f'fill="{ink}">{line}</text>')
-        y += 16
-    parts.append("</svg>")
-    return "\n".join(parts) + "\n"
-
-
-def svg_picture(scene, name, svg):
-    relative = f"{scene.folder}/pictures/{name}.svg"
-    write_if_changed(CONTENT / relative, svg)
-    return scene.picture(name, relative)
-
-
-def item_name(layout, number):
-    entry = layout["items"].get(str(number))
-    return entry["name"] if entry else f"item {number}"
-
-
 def slot_pictures(scene, slot):
     """The five pictures of a slot: empty, its three items, its changed form."""
-    def tile(entry, number, label, fill):
-        return svg_picture(scene, f"game_slot{slot}_{entry}",
-                           tile_svg(SLOT_SIZE, number, label, fill))
-
-    pictures = [tile(0, "", f"slot {slot}", "#8d8577")]
-    for place in range(3):
-        number = slot + 10 * place
-        pictures.append(tile(place + 1, str(number), BAR_LABELS.get(number, "unused"),
-                             "#f4ecd8"))
-    if slot in CHANGED_FORMS:
-        number, label, _ = CHANGED_FORMS[slot]
-        pictures.append(tile(4, str(number), label, "#e9d9a6"))
-    else:
-        pictures.append(tile(4, "", "(never shown)", "#8d8577"))
-    return pictures
+    return [scene.art(f"game_slot{slot}_{entry}", SLOT_SIZE, SLOT_SIZE) for entry in range(5)]
 
 
-def closeup_pictures(scene, layout):
+def closeup_pictures(scene):
     """The 40 close-up pictures: entry N shows item N, 35 to 39 the worked-on forms."""
-    texts = layout["closeup_pictures"]
-    pictures = []
-    for entry in range(40):
-        if 1 <= entry <= 30:
-            title = f"{entry}. {item_name(layout, entry)}"
-        elif entry in CLOSEUP_TITLES:
-            title = CLOSEUP_TITLES[entry]
-        elif entry == 0:
-            title = "Item close-up"
-        else:
-            title = "(never shown)"
-        body = texts.get(str(entry), "")
-        if entry == 0:
-            body = "Select an item in the bar, then tap the magnifier."
-        pictures.append(scene.card(f"game_closeup_{entry}", *PICTURE_SIZE, title, body))
-    return pictures
+    return [scene.art(f"game_closeup_{entry}", *PICTURE_SIZE) for entry in range(40)]
 
 
 # ---- The bar ----
@@ -171,27 +98,18 @@ def add_bar(scene, fields):
                 button=[f"ItemManager.PushItem{slot}sentaku"])]), bar)
         fields[icon] = icon
     # The marks and the frame lie over the slots and let their taps through.
-    cross = svg_picture(scene, "game_item_kesi", (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SLOT_SIZE}" height="{SLOT_SIZE}" '
-        f'viewBox="0 0 70 70"><rect width="70" height="70" fill="#000000" fill-opacity="0.25"/>'
-        '<path d="M8 8 L62 62 M62 8 L8 62" stroke="#c0392b" stroke-width="7" '
-        'stroke-linecap="round" stroke-opacity="0.85"/></svg>\n'))
+    cross = scene.art("game_item_kesi", SLOT_SIZE, SLOT_SIZE)
     fields["Item_Kesi"] = []
     for slot in range(1, 11):
         name = f"Item_Kesi_{slot - 1}"
         scene.add(obj(name, position=frames[slot], size=square, image=cross, active=False,
                       touch=False), bar)
         fields["Item_Kesi"].append(name)
-    frame = svg_picture(scene, "game_item_flame", (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{FRAME_SIZE}" height="{FRAME_SIZE}" '
-        f'viewBox="0 0 {FRAME_SIZE} {FRAME_SIZE}"><rect x="3" y="3" width="{FRAME_SIZE - 6}" '
-        f'height="{FRAME_SIZE - 6}" rx="8" fill="none" stroke="#e6b800" stroke-width="6"/>'
-        '</svg>\n'))
+    frame = scene.art("game_item_flame", FRAME_SIZE, FRAME_SIZE)
     scene.add(obj("Item_Flame", position=frames[0], size=(FRAME_SIZE, FRAME_SIZE), image=frame,
                   touch=False), bar)
     fields["Item_Flame"] = "Item_Flame"
-    magnifier = scene.card("game_magnifier", *MAGNIFIER_SIZE, "look", "close-up of the "
-                           "selected item", fill="#cfe3f0", title_size=16, body_size=11)
+    magnifier = scene.art("game_magnifier", *MAGNIFIER_SIZE)
     scene.add(obj("Push_About_Item", position=MAGNIFIER_AT, size=MAGNIFIER_SIZE, image=magnifier,
                   button=["ItemManager.Push_About_Item"]), bar)
 
@@ -199,7 +117,7 @@ def add_bar(scene, fields):
 # ---- The close-up ----
 
 
-def add_close_up(scene, fields, layout):
+def add_close_up(scene, fields):
     (open_at,) = cpp_positions("kPanelOpen")
     (closed_at,) = cpp_positions("kPanelClosed")
     window = scene.add(obj("ItemCloseUp", position=(0, CLOSEUP_Y), size=PANEL_SIZE, touch=False),
@@ -208,11 +126,10 @@ def add_close_up(scene, fields, layout):
     window["clip"] = True
     # The rail puts the open panel exactly into the window.
     rail = scene.add(obj("ItemPanelRail", position=(-open_at[0], -open_at[1])), window)
-    pictures = closeup_pictures(scene, layout)
+    pictures = closeup_pictures(scene)
     fields["about_Item"] = pictures
-    background = scene.card("game_item_panel", *PANEL_SIZE, "", "", fill="#efe6cf")
-    close = scene.card("game_item_panel_close", *CLOSE_SIZE, "close", "", fill="#cfe3f0",
-                       title_size=18)
+    background = scene.art("game_item_panel", *PANEL_SIZE)
+    close = scene.art("game_item_panel_close", *CLOSE_SIZE)
     scene.add(obj("Item_Panel", position=closed_at, size=PANEL_SIZE, image=background, children=[
         obj("About_Item", position=PICTURE_AT, size=PICTURE_SIZE, image=pictures[0], children=[
             obj("Push_About_Item_Change", size=PICTURE_SIZE,
@@ -228,8 +145,8 @@ def add_close_up(scene, fields, layout):
 # ---- The world objects ----
 
 
-def parked(scene, board, name, title="(never shown)"):
-    picture = scene.card(f"game_obj_{name}", SLOT_W, SLOT_H, name, title, fill="#b9b2a4")
+def parked(scene, board, name):
+    picture = scene.art(f"game_obj_{name}", SLOT_W, SLOT_H)
     return board.park(obj(name, size=(SLOT_W, SLOT_H), image=picture, active=False))
 
 
@@ -241,8 +158,7 @@ def add_world_objects(scene, board, layout, fields):
             parked(scene, board, name)
         elif name in COVERS and not scene.has(name):
             x, y = board.at(COVERS[name])
-            picture = scene.card(f"game_obj_{name}", SLOT_W, SLOT_H, name, info["shows"],
-                                 fill="#dfe9d0")
+            picture = scene.art(f"game_obj_{name}", SLOT_W, SLOT_H)
             board.place(info["view"], obj(name, size=(SLOT_W + COVER_MARGIN, SLOT_H + COVER_MARGIN),
                                           image=picture, active=False), at=(x, y))
         else:
@@ -284,15 +200,12 @@ def view_things(scene, layout, fields):
     pickup_buttons = {b["parent"]: b for e in layout["views"].values() for b in e["buttons"]
                       if b["kind"] == "pickup"}
     for name, info in layout["pickup_objects"].items():
-        number = int(re.match(r"Item(\d+)_Ari", name).group(1))
         button = pickup_buttons.get(name)
-        title = f"{number}. {item_name(layout, number)}"
         fields[name] = name
         if info["view"] == PARK:
             things.setdefault(PARK, []).append((name, None, None))
             continue
-        picture = scene.card(f"game_pickup_{name}", SLOT_W, SLOT_H, title,
-                             "tap: take it" if button else "", fill="#f4ecd8")
+        picture = scene.art(f"game_pickup_{name}", SLOT_W, SLOT_H)
 
         def make(size, name=name, picture=picture, button=button):
             if not button:
@@ -310,8 +223,7 @@ def view_things(scene, layout, fields):
                 things.setdefault(view, []).append(
                     (f"Coin_Go_{hole}", coin_hole(scene, fields, hole, button), None))
                 continue
-            picture = scene.card(f"game_btn_{button['name']}", SLOT_W, SLOT_H, button["what"],
-                                 f"use: {handler}", fill="#f7d774")
+            picture = scene.art(f"game_btn_{button['name']}", SLOT_W, SLOT_H)
 
             def make(size, button=button, picture=picture):
                 return obj(button["name"], size=size, image=picture,
@@ -323,11 +235,7 @@ def view_things(scene, layout, fields):
 
 def coin_hole(scene, fields, hole, button):
     """Coin hole `hole`: its picture shows what lies in it; tapping it puts in or takes out."""
-    design = button["what"].split("(")[-1].rstrip(")")
-    contents = ["empty", "the 5-yen coin (rice ear) in it", "the 10-yen coin (temple) in it",
-                "the 50-yen coin (chrysanthemum) in it"]
-    pictures = [scene.card(f"game_coin{hole + 1}_{n}", SLOT_W, SLOT_H, f"{design} hole",
-                           contents[n], fill="#e7d8b8") for n in range(4)]
+    pictures = [scene.art(f"game_coin{hole + 1}_{n}", SLOT_W, SLOT_H) for n in range(4)]
     fields[f"Coin_Sp{hole + 1}"] = pictures
     fields.setdefault("Coin_Go", [None, None, None])[hole] = f"Coin_Go_{hole}"
 
@@ -349,7 +257,7 @@ def place_views(scene, board, layout, fields):
     for view, things in view_things(scene, layout, fields).items():
         if view == PARK:
             for name, _, _ in things:
-                parked(scene, board, name, "(not placed in any view)")
+                parked(scene, board, name)
             continue
         for name, make, parent in sorted(things, key=lambda t: -len(covers.get(t[0], []))):
             depth = len(covers.get(name, []))
@@ -362,16 +270,14 @@ def place_views(scene, board, layout, fields):
 def add_set_places(scene, board, layout, fields):
     """The gate board's hollows (carried by the shrine offering's reveal) and the lever; a piece
     placed in hollow i shows as Set_Go[i] inside it and lets its taps through."""
-    piece = scene.card("game_set_piece", SLOT_W - 40, SLOT_H - 24, "a lion-dog stands here", "",
-                       fill="#e9d9a6")
+    piece = scene.art("game_set_piece", SLOT_W - 40, SLOT_H - 24)
     fields["Set_Go"] = [f"Set_Go_{i}" for i in range(6)]
     for view, entry in layout["views"].items():
         for button in entry["buttons"]:
             if button["kind"] != "set":
                 continue
             handler = button["handlers"][0]
-            picture = scene.card(f"game_btn_{button['name']}", SLOT_W, SLOT_H, button["what"],
-                                 f"tap: {handler}", fill="#f7d774")
+            picture = scene.art(f"game_btn_{button['name']}", SLOT_W, SLOT_H)
             children = []
             if handler != "ASet_Miss":
                 place = int(handler[-1]) - 1
@@ -392,7 +298,7 @@ def add(scene, board, layout):
     """Adds the items room to the game scene and assigns every ItemManager field."""
     fields = scene.component("ItemManager", "ItemManager")
     add_bar(scene, fields)
-    add_close_up(scene, fields, layout)
+    add_close_up(scene, fields)
     add_world_objects(scene, board, layout, fields)
     place_views(scene, board, layout, fields)
     add_set_places(scene, board, layout, fields)

@@ -3,7 +3,8 @@ design gives it, the thirteen opening buttons, and the ButtonPassManager's field
 
 A lock whose buttons the design places nowhere (four symbol locks, Iroiro1, the candles, the blink
 buttons) still has its wheels or overlays, parked in the cell no view shows, with no button bound.
-Every wheel picture names its symbol, stroke, number or colour, since the pictures are the puzzle.
+The pictures are the art package's: the wheels show their symbol, stroke, number or colour, since
+the pictures are the puzzle.
 
 build_scenes.py calls add() after the items room. Sections: the locks as data, the pictures, the
 objects, add().
@@ -22,21 +23,21 @@ LOCK_SOUNDS = {
 # ---- The locks as data ----
 
 # Wheel locks: handler of wheel W is the prefix and W; `lists` are the wheels' picture lists (six
-# entries each), `pictures` what the used entries show when the design does not say (parked locks).
-# The design's own locks take their pictures and starting entries from layout.json.
+# entries each), `entries` how many of them the wheels use when the design does not say (parked
+# locks). The design's own locks take their pictures and starting entries from layout.json.
 WHEEL_LOCKS = {
     "Change1": {"buttons": "Push_Change1_", "field": "Change1_Go", "lists": ["Change1_Sp"] * 4},
     "Change2": {"buttons": "Push_Change2_", "field": "Change2_Go", "lists": ["Change2_Sp"] * 4,
-                "pictures": ["pine 松", "bamboo 竹", "plum 梅", "crane 鶴", "turtle 亀", "sun 日"]},
+                "entries": 6},
     "Change3": {"buttons": "Push_Change3_", "field": "Change3_Go", "lists": ["Change3_Sp"] * 4,
-                "pictures": ["rat 子", "ox 丑", "tiger 寅", "rabbit 卯", "dragon 辰", "snake 巳"]},
+                "entries": 6},
     "Change4": {"buttons": "Push_Change4_", "field": "Change4_Go", "lists": ["Change4_Sp"] * 4,
-                "pictures": ["1 一", "2 二", "3 三", "4 四", "5 五", "6 六"]},
+                "entries": 6},
     "Change5": {"buttons": "Push_Change5_", "field": "Change5_Go", "lists": ["Change5_Sp"] * 4,
-                "pictures": ["red", "white", "gold", "black", "green", "blue"]},
+                "entries": 6},
     "Iroiro1": {"buttons": "APush_Iroiro1_", "field": "Iroiro1_Go", "wheels": 2,
                 "lists": ["Iroiro1_1_Sp", "Iroiro1_2_Sp", "Iroiro1_3_Sp", "Iroiro1_4_Sp"],
-                "pictures": ["red", "white", "gold", "green"]},
+                "entries": 4},
     "Iroiro2": {"buttons": "APush_Iroiro2_", "field": "Iroiro2_Go",
                 "lists": ["Iroiro2_1_Sp", "Iroiro2_2_Sp", "Iroiro2_3_Sp", "Iroiro2_4_Sp"]},
     "Iroiro3": {"buttons": "APush_Iroiro3_", "field": "Iroiro3_Go", "wheels": 2,
@@ -49,27 +50,25 @@ WHEEL_LIST_SIZE = 6
 # Light-up locks and blink buttons: the handler prefix (None: the design binds no button), the
 # marks' field and how many marks the lock uses.
 MARK_LOCKS = {
-    "Candle": {"buttons": None, "field": "Candle_Go", "marks": 6, "lit": "lit candle"},
-    "Tentou1": {"buttons": "APush_Tentou1_", "field": "Tentou1_Go", "marks": 4, "lit": "lit"},
-    "Tentou2": {"buttons": "APush_Tentou2_", "field": "Tentou2_Go", "marks": 8, "lit": "lit"},
-    "Tentou3": {"buttons": "APush_Tentou3_", "field": "Tentou3_Go", "marks": 5, "lit": "glowing"},
-    "Tentou4": {"buttons": "APush_Tentou4_", "field": "Tentou4_Go", "marks": 4, "lit": "filled"},
-    "Tika1": {"buttons": None, "field": "Tika1_Go", "marks": 6, "lit": "flash"},
-    "Tika2": {"buttons": None, "field": "Tika2_Go", "marks": 6, "lit": "flash"},
-    "Tika3": {"buttons": None, "field": "Tika3_Go", "marks": 6, "lit": "flash"},
-    "Tika4": {"buttons": None, "field": "Tika4_Go", "marks": 6, "lit": "flash"},
+    "Candle": {"buttons": None, "field": "Candle_Go", "marks": 6},
+    "Tentou1": {"buttons": "APush_Tentou1_", "field": "Tentou1_Go", "marks": 4},
+    "Tentou2": {"buttons": "APush_Tentou2_", "field": "Tentou2_Go", "marks": 8},
+    "Tentou3": {"buttons": "APush_Tentou3_", "field": "Tentou3_Go", "marks": 5},
+    "Tentou4": {"buttons": "APush_Tentou4_", "field": "Tentou4_Go", "marks": 4},
+    "Tika1": {"buttons": None, "field": "Tika1_Go", "marks": 6},
+    "Tika2": {"buttons": None, "field": "Tika2_Go", "marks": 6},
+    "Tika3": {"buttons": None, "field": "Tika3_Go", "marks": 6},
+    "Tika4": {"buttons": None, "field": "Tika4_Go", "marks": 6},
 }
 
-# Button-sequence locks: the two buttons, the window and its five pictures (0 idle, 1 and 2 the
+# Button-sequence locks: the two buttons; the window has five pictures (0 idle, 1 and 2 the
 # button pressed, 3 and 4 unused).
 SEQUENCE_LOCKS = {
-    "Button1": {"buttons": ("Button1_1", "ButtonPass1_2"),
-                "shows": ("big button down", "small button down")},
-    "Button2": {"buttons": ("ButtonPass2_1", "ButtonPass2_2"),
-                "shows": ("big bell rings 大", "small bell rings 小")},
-    "Button3": {"buttons": ("AButtonPass3_1", "AButtonPass3_2"),
-                "shows": ("crane knob moved 鶴", "turtle knob moved 亀")},
+    "Button1": {"buttons": ("Button1_1", "ButtonPass1_2")},
+    "Button2": {"buttons": ("ButtonPass2_1", "ButtonPass2_2")},
+    "Button3": {"buttons": ("AButtonPass3_1", "AButtonPass3_2")},
 }
+SEQUENCE_PICTURES = 3  # the window's used pictures
 SEQUENCE_LIST_SIZE = 5
 
 # The ordered light-up locks keep their marks lit when the player leaves; once every mark is lit
@@ -77,9 +76,6 @@ SEQUENCE_LIST_SIZE = 5
 # hotspot that enters each lock's view also runs its miss reset: the lock always starts unlit.
 ENTRY_RESETS = {"AHusumaR": "ATentou1_Miss", "AASakepass": "ATentou4_Miss"}
 
-# Fills that tell a wheel's entries apart at a glance, besides the name drawn on each.
-ENTRY_FILLS = ("#f4ecd8", "#d8e8f4", "#e8f4d8", "#f4d8e0", "#efe0c0", "#dcd4f0")
-LIT_FILL = "#ffd34d"
 UNUSED = "game_lock_unused"
 
 # ---- The pictures ----
@@ -96,14 +92,12 @@ def design_buttons(layout):
 
 
 def unused_picture(scene):
-    return scene.card(UNUSED, SLOT_W, SLOT_H, "(unused entry)", "", fill="#b9b2a4")
+    return scene.art(UNUSED, SLOT_W, SLOT_H)
 
 
-def wheel_pictures(scene, lock, texts):
+def wheel_pictures(scene, lock, count):
     """The lock's pictures in cycle order; wheels of one lock showing the same thing share them."""
-    return [scene.card(f"game_lock_{lock}_{i}", SLOT_W, SLOT_H, text, f"{lock}, picture {i}",
-                       fill=ENTRY_FILLS[i % len(ENTRY_FILLS)], title_size=22, body_size=11)
-            for i, text in enumerate(texts)]
+    return [scene.art(f"game_lock_{lock}_{i}", SLOT_W, SLOT_H) for i in range(count)]
 
 
 def padded(pictures, size, unused):
@@ -123,7 +117,8 @@ def place_or_park(board, placed, name, node):
 def add_wheel_locks(scene, board, layout, placed, fields, unused):
     for lock, spec in WHEEL_LOCKS.items():
         design = layout["locks"].get(lock, {})
-        pictures = wheel_pictures(scene, lock, design.get("pictures") or spec["pictures"])
+        count = len(design["pictures"]) if "pictures" in design else spec["entries"]
+        pictures = wheel_pictures(scene, lock, count)
         for list_field in dict.fromkeys(spec["lists"]):
             fields[list_field] = padded(pictures, WHEEL_LIST_SIZE, unused)
         wheels = spec.get("wheels", 4)
@@ -147,14 +142,12 @@ def add_mark_locks(scene, board, placed, fields):
         names = []
         for m in range(spec["marks"]):
             mark = obj(f"{lock}_Mark{m + 1}", size=(SLOT_W, SLOT_H), active=False, touch=False,
-                       image=scene.card(f"game_lock_{lock}_lit_{m + 1}", SLOT_W, SLOT_H,
-                                        f"{spec['lit']} {m + 1}", lock, fill=LIT_FILL))
+                       image=scene.art(f"game_lock_{lock}_lit_{m + 1}", SLOT_W, SLOT_H))
             handler = f"{spec['buttons']}{m + 1}" if spec["buttons"] else None
             if handler in placed:
-                what = placed[handler][1]["what"]
                 button = board.place(placed[handler][0], obj(
                     handler, size=(SLOT_W, SLOT_H), button=[f"{MANAGER}.{handler}"],
-                    image=scene.card(f"game_btn_{handler}", SLOT_W, SLOT_H, what, "tap")))
+                    image=scene.art(f"game_btn_{handler}", SLOT_W, SLOT_H)))
                 mark["position"] = [0, 0]
                 scene.add(mark, button)
             else:
@@ -168,13 +161,9 @@ def add_sequence_locks(scene, board, placed, fields, unused):
         first, second = spec["buttons"]
         view = placed[first][0]
         for handler in spec["buttons"]:
-            what = placed[handler][1]["what"]
             board.place(view, obj(handler, size=(SLOT_W, SLOT_H), button=[f"{MANAGER}.{handler}"],
-                                  image=scene.card(f"game_btn_{handler}", SLOT_W, SLOT_H, what,
-                                                   "tap")))
-        shows = ("window: still",) + spec["shows"]
-        pictures = [scene.card(f"game_lock_{lock}_{i}", SLOT_W, SLOT_H, text, "the small window",
-                               fill=ENTRY_FILLS[i]) for i, text in enumerate(shows)]
+                                  image=scene.art(f"game_btn_{handler}", SLOT_W, SLOT_H)))
+        pictures = wheel_pictures(scene, lock, SEQUENCE_PICTURES)
         fields[f"{lock}_Sp"] = padded(pictures, SEQUENCE_LIST_SIZE, unused)
         window = f"{lock}_Go"
         board.place(view, obj(window, size=(SLOT_W, SLOT_H), image=pictures[0], touch=False))
@@ -187,8 +176,7 @@ def add_opening_buttons(scene, board, placed):
             continue
         handlers = [f"MoveManager.{h}" for h in button["handlers"]]
         board.place(view, obj(name, size=(SLOT_W, SLOT_H), button=handlers,
-                              image=scene.card(f"game_btn_{name}", SLOT_W, SLOT_H, button["what"],
-                                               "open it", fill="#f7d774")))
+                              image=scene.art(f"game_btn_{name}", SLOT_W, SLOT_H)))
 
 
 def add_entry_resets(scene):

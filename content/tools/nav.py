@@ -51,25 +51,14 @@ def board_table():
     return cells
 
 
-def numbered_pages(design_text, heading):
-    """The numbered list under a heading of the design notes: page number → text."""
-    section = design_text[design_text.index(heading):]
-    section = section[section.index("\n"):]
-    end = section.find("\n## ")
-    pages = {}
-    for number, text in re.findall(r"^(\d+)\. (.*)$", section[:end], re.M):
-        pages[int(number)] = text
-    return pages
-
-
 # ---- Game scene ----
 
 
-def add(scene, layout, design_text):
+def add(scene, layout):
     """Builds the navigation part of the game scene and returns its Board."""
     canvas = scene.add(obj("Canvas", size=(SCREEN_W, SCREEN_H)))
     canvas["children"] = []
-    backdrop = scene.shade("game_backdrop", SCREEN_W, SCREEN_H, "#2a211b")
+    backdrop = scene.art("game_backdrop", SCREEN_W, SCREEN_H)
     scene.add(obj("Backdrop", size=(SCREEN_W, SCREEN_H), image=backdrop, touch=False), canvas)
     for layer in LAYERS:
         scene.add(obj(layer), canvas)
@@ -77,7 +66,7 @@ def add(scene, layout, design_text):
     add_hotspots(scene, board, layout)
     add_turn_and_back(scene)
     add_managers(scene)
-    add_move_manager_objects(scene, board, layout, design_text)
+    add_move_manager_objects(scene, board, layout)
     assign_move_manager(scene)
     return board
 
@@ -90,13 +79,7 @@ def add_board(scene, layout):
     cells = board_table()
     board = Board(scene, move, cells)
     for view, (x, y) in cells.items():
-        entry = layout["views"].get(view)
-        if entry:
-            picture = scene.card(f"game_view_{view}", CELL_W, CELL_H, view, entry["shows"],
-                                 title_size=24, body_size=17)
-        else:
-            picture = scene.card(f"game_view_{view}", CELL_W, CELL_H, view,
-                                 "(no view of the game enters this cell)", fill="#b9b2a4")
+        picture = scene.art(f"game_view_{view}", CELL_W, CELL_H)
         scene.add(obj(view, position=(x, y), size=(CELL_W, CELL_H), image=picture), move)
     return board
 
@@ -117,8 +100,7 @@ def hotspot_buttons(layout):
 def add_hotspots(scene, board, layout):
     for view, name, button in hotspot_buttons(layout):
         handler = button["handlers"][0]  # further handlers on the button belong to their rooms
-        picture = scene.card(f"game_btn_{name}", SLOT_W, SLOT_H, button["what"], f"tap: {handler}",
-                             fill="#f7d774")
+        picture = scene.art(f"game_btn_{name}", SLOT_W, SLOT_H)
         parent = board.world_object(button["parent"], layout) if button.get("parent") else None
         board.place(view, obj(name, size=(SLOT_W, SLOT_H), image=picture,
                               button=[f"MoveManager.{handler}"]), parent=parent)
@@ -127,16 +109,16 @@ def add_hotspots(scene, board, layout):
 def add_turn_and_back(scene):
     group = scene.add(obj("LeftRightBack", position=(-500, -170)), "HudLayer")
 
-    def nav_button(name, at, label, handler):
-        picture = scene.card(f"game_nav_{name}", 220, 90, label, "", fill="#cfe3f0")
+    def nav_button(name, at, handler):
+        picture = scene.art(f"game_nav_{name}", 220, 90)
         scene.add(obj(name, position=at, size=(220, 90), image=picture,
                       button=[f"MoveManager.{handler}"]), group)
 
-    nav_button("TurnLeftButton", TURN_LEFT_AT, "< turn left", "PushButtonLeft")
-    nav_button("TurnRightButton", TURN_RIGHT_AT, "turn right >", "PushButtonRight")
-    nav_button("BackButton", BACK_AT, "back", "PushButtonBack")
+    nav_button("TurnLeftButton", TURN_LEFT_AT, "PushButtonLeft")
+    nav_button("TurnRightButton", TURN_RIGHT_AT, "PushButtonRight")
+    nav_button("BackButton", BACK_AT, "PushButtonBack")
     # Lies over the back button and swallows its taps while a sequence must not be left.
-    blocker = scene.shade("game_no_back", 240, 110, "#000000", 0.55)
+    blocker = scene.art("game_no_back", 240, 110)
     scene.add(obj("No_Back", position=BACK_AT, size=(240, 110), image=blocker, active=False,
                   touch=True), group)
 
@@ -148,37 +130,27 @@ def add_managers(scene):
         scene.component(name, name)
 
 
-def add_move_manager_objects(scene, board, layout, design_text):
+def add_move_manager_objects(scene, board, layout):
     """The objects and picture lists that MoveManager's fields name; the rooms that give them
     their behaviour (sequences, menu, ending) restyle them and add their buttons."""
     fields = scene.component("MoveManager", "MoveManager")
 
-    def picture_list(field, names_and_texts, size, **style):
-        fields[field] = [scene.card(name, size[0], size[1], title, body, **style)
-                         for name, title, body in names_and_texts]
-        return fields[field]
-
-    def hidden(name, layer, size, title, body="", position=(0, 0)):
-        picture = scene.card(f"game_{name}", size[0], size[1], title, body)
+    def hidden(name, layer, size, position=(0, 0)):
+        picture = scene.art(f"game_{name}", size[0], size[1])
         scene.add(obj(name, position=position, size=size, image=picture, active=False), layer)
 
     # Menu and hints.
-    hints = numbered_pages(design_text, "## (f) Hint pages")
-    pages = picture_list("Kouryaku_Sp", [
-        (f"game_hint_{i}", f"Hint {i}", hints.get(i, "(no hint on this page)")) for i in range(40)
-    ], (600, 500))
-    hidden("Menu_Go", "OverlayLayer", (600, 700), "Menu")
+    pages = fields["Kouryaku_Sp"] = [scene.art(f"game_hint_{i}", 600, 500) for i in range(40)]
+    hidden("Menu_Go", "OverlayLayer", (600, 700))
     scene.add(obj("BGMON_Go", position=(-120, 150), size=(200, 90),
-                  image=scene.card("game_bgm_on", 200, 90, "music on")), "Menu_Go")
+                  image=scene.art("game_bgm_on", 200, 90)), "Menu_Go")
     scene.add(obj("BGMOFF_Go", position=(120, 150), size=(200, 90),
-                  image=scene.card("game_bgm_off", 200, 90, "music off")), "Menu_Go")
-    hidden("KouryakuCheck_Go", "OverlayLayer", (600, 400), "Hints",
-           "Watch a short video to unlock the hints?")
+                  image=scene.art("game_bgm_off", 200, 90)), "Menu_Go")
+    hidden("KouryakuCheck_Go", "OverlayLayer", (600, 400))
     scene.add(obj("Kouryaku_Go", size=(600, 500), image=pages[0], active=False), "OverlayLayer")
-    for name, x, label in (("KouryakuPageButton1_Go", -200, "< previous"),
-                           ("KouryakuPageButton2_Go", 200, "next >")):
+    for name, x in (("KouryakuPageButton1_Go", -200), ("KouryakuPageButton2_Go", 200)):
         scene.add(obj(name, position=(x, -300), size=(180, 80),
-                      image=scene.card(f"game_{name}", 180, 80, label)), "Kouryaku_Go")
+                      image=scene.art(f"game_{name}", 180, 80)), "Kouryaku_Go")
 
     # Sequence pictures in their views.
     def in_view(name, entries):
@@ -187,51 +159,34 @@ def add_move_manager_objects(scene, board, layout, design_text):
         node["touch"] = False
         return node
 
-    fields["DoorMove_Sp"] = [scene.card(f"game_doormove_{i}", SLOT_W, SLOT_H, "tool chest lid",
-                                        "closed" if i == 0 else f"sliding aside: stage {i} of 5")
-                             for i in range(6)]
-    in_view("DoorMove_Go", fields["DoorMove_Sp"])["active"] = True
-    glow = [f"light state {i}" for i in range(5)]
-    fields["TourouHikiari_Sp"] = [scene.card(f"game_glow_{i}", SLOT_W, SLOT_H, "lantern light",
-                                             glow[i]) for i in range(5)]
-    fields["TourouHikiari_Hiki_Sp"] = [scene.card(f"game_glow_far_{i}", SLOT_W, SLOT_H,
-                                                  "lantern glow from the veranda", glow[i])
-                                       for i in range(5)]
-    in_view("TourouHikiari_Go", fields["TourouHikiari_Sp"])["active"] = True
-    in_view("TourouHikiari_Hiki_Go", fields["TourouHikiari_Hiki_Sp"])["active"] = True
-    fields["Omikuzi_Sp"] = [
-        scene.card("game_omikuzi_0", SLOT_W, SLOT_H, "fortune box", "at rest"),
-        scene.card("game_omikuzi_1", SLOT_W, SLOT_H, "大 great luck", "a stick marked 大"),
-        scene.card("game_omikuzi_2", SLOT_W, SLOT_H, "小 small luck", "a stick marked 小"),
-    ]
-    in_view("Omikuzi_Go", fields["Omikuzi_Sp"])["active"] = True
-    notebook = numbered_pages(design_text, "## The notebook")
-    fields["Book1_Sp"] = [scene.card(f"game_book_{i}", SLOT_W, SLOT_H, f"notebook page {i}",
-                                     notebook.get(i, ""), title_size=12, body_size=9)
-                          for i in range(10)]
-    in_view("Book1_Go", fields["Book1_Sp"])["active"] = True
+    def picture_list(field, prefix, count):
+        fields[field] = [scene.art(f"game_{prefix}_{i}", SLOT_W, SLOT_H) for i in range(count)]
+        return fields[field]
+
+    for name, field, prefix, count in (
+            ("DoorMove_Go", "DoorMove_Sp", "doormove", 6),
+            ("TourouHikiari_Go", "TourouHikiari_Sp", "glow", 5),
+            ("TourouHikiari_Hiki_Go", "TourouHikiari_Hiki_Sp", "glow_far", 5),
+            ("Omikuzi_Go", "Omikuzi_Sp", "omikuzi", 3), ("Book1_Go", "Book1_Sp", "book", 10)):
+        in_view(name, picture_list(field, prefix, count))["active"] = True
     for name in ("Hikiage1_Go", "Hikiage2_Go"):
         board.world_object(name, layout)
 
     # The two fade transitions cover the view window; entry 0 is clear, entry 13 fully black.
     for field, list_field, prefix in (("Fade_Go", "Fade_Sp", "fade"),
                                       ("Fade2_Go", "Fade2_Sp", "fade2")):
-        fields[list_field] = [scene.shade(f"game_{prefix}_{i}", CELL_W, CELL_H, "#000000", i / 13)
-                              for i in range(14)]
+        fields[list_field] = [scene.art(f"game_{prefix}_{i}", CELL_W, CELL_H) for i in range(14)]
         scene.add(obj(field, position=(0, VIEW_WINDOW_Y), size=(CELL_W, CELL_H),
                       image=fields[list_field][0], touch=False), "CoverLayer")
 
     # The ending's screens, hidden until the clear sequence shows them.
-    black = scene.shade("game_black", SCREEN_W, SCREEN_H, "#000000", 1.0)
+    black = scene.art("game_black", SCREEN_W, SCREEN_H)
     for name in ("Clear_fadeout", "Clear_fadein"):
         scene.add(obj(name, size=(SCREEN_W, SCREEN_H), image=black, active=False, touch=False),
                   "CoverLayer")
-    hidden("Title_Clear", "CoverLayer", (600, 200), "New Year House Escape", "cleared!",
-           position=(0, 300))
-    hidden("Congratulation", "CoverLayer", (600, 200), "Congratulations!",
-           "The gate opens on the first sunrise of the year.")
-    hidden("OPENURL_Gamen", "CoverLayer", (SCREEN_W, SCREEN_H), "The end",
-           "Back to the title, or rate the game.")
+    hidden("Title_Clear", "CoverLayer", (600, 200), position=(0, 300))
+    hidden("Congratulation", "CoverLayer", (600, 200))
+    hidden("OPENURL_Gamen", "CoverLayer", (SCREEN_W, SCREEN_H))
 
     # Music and the object the per-frame step keeps far off to the side.
     scene.add(obj("BGM", loop=scene.sound("bgm")), "Canvas")
@@ -264,32 +219,29 @@ def assign_move_manager(scene):
 
 def add_title(scene):
     canvas = scene.add(obj("Canvas", size=(SCREEN_W, SCREEN_H)))
-    background = scene.card("title_background", SCREEN_W, SCREEN_H, "New Year House Escape",
-                            "Grandfather's house has locked itself behind you. Find the way "
-                            "out to the back gate of the garden.", title_size=44, body_size=22)
+    background = scene.art("title_background", SCREEN_W, SCREEN_H)
     scene.add(obj("Backdrop", size=(SCREEN_W, SCREEN_H), image=background, touch=False), canvas)
 
-    def button(name, at, size, label, handler, parent=canvas):
-        picture = scene.card(f"title_{name}", size[0], size[1], label, "", fill="#f7d774")
+    def button(name, at, size, handler, parent=canvas):
+        picture = scene.art(f"title_{name}", size[0], size[1])
         return scene.add(obj(name, position=at, size=size, image=picture,
                              button=[f"TitleManager.{handler}"]), parent)
 
-    button("NewGameButton", (0, -80), (360, 110), "New game", "PushNewGame")
-    button("ContinueButton", (0, -220), (360, 110), "Continue", "PushLoadGame")
-    button("PrivacyButton", (0, -540), (300, 70), "Privacy policy", "AAPush_Puraibasi")
-    button("SongButton", (280, 560), (100, 80), "song", "Song1")
+    button("NewGameButton", (0, -80), (360, 110), "PushNewGame")
+    button("ContinueButton", (0, -220), (360, 110), "PushLoadGame")
+    button("PrivacyButton", (0, -540), (300, 70), "AAPush_Puraibasi")
+    button("SongButton", (280, 560), (100, 80), "Song1")
 
-    panel = scene.card("title_new_game_check", 600, 420, "Start a new game?",
-                       "The game saved on this device will be erased.")
+    panel = scene.art("title_new_game_check", 600, 420)
     check = scene.add(obj("NewGameCheck", position=(0, -100), size=(600, 420), image=panel,
                           active=False), canvas)
-    button("NewGameYesButton", (-150, -110), (220, 100), "Yes", "NewGameCheck_Yes", check)
-    button("NewGameNoButton", (150, -110), (220, 100), "No", "NewGameCheck_No", check)
-    loading = scene.card("title_loading", 400, 120, "Loading...", "")
+    button("NewGameYesButton", (-150, -110), (220, 100), "NewGameCheck_Yes", check)
+    button("NewGameNoButton", (150, -110), (220, 100), "NewGameCheck_No", check)
+    loading = scene.art("title_loading", 400, 120)
     scene.add(obj("Load_Gamen", size=(400, 120), image=loading, active=False), canvas)
 
     # The covers let taps through: the title reacts while they fade.
-    black = scene.shade("title_black", SCREEN_W, SCREEN_H, "#000000", 1.0)
+    black = scene.art("title_black", SCREEN_W, SCREEN_H)
     wall = scene.add(obj("Fadewall", size=(SCREEN_W, SCREEN_H), image=black, active=False,
                          touch=False), canvas)
     wall["components"] = [{"class": "fadeout", "fields": {"fadetime": 1.5}}]

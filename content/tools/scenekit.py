@@ -1,16 +1,19 @@
 """Shared builders for the scene generator: scene objects, components, picture and sound tables,
-placeholder SVG cards, and the layout of a view cell.
+and the layout of a view cell.
 
 Every room module (nav, items, locks, sequences) builds into the same Scene through these
 helpers, so object names stay unique, pictures land under one folder and no two modules put
-buttons on the same spot of a view.
+buttons on the same spot of a view. Every picture is the game's art (content/tools/art), drawn
+when the scene is written at the size of the object that shows it, and every object of a view
+lies where the view's drawing shows its thing (see Board.fit_to_art).
 
-Sections: placeholder files, the Scene and its objects, view cells and their slots.
+Sections: files, the Scene and its objects, view cells and their slots.
 """
 
 import json
 from pathlib import Path
-from xml.sax.saxutils import escape
+
+import art
 
 CONTENT = Path(__file__).resolve().parent.parent
 
@@ -23,64 +26,7 @@ SLOT_ROWS = (45, -50, -145, -240)
 SLOT_W, SLOT_H = 216, 84
 PARK = "24_16"  # the board cell that no operation enters: home of unused objects
 
-# ---- Placeholder files ----
-
-
-def _text_width(text, size):
-    """Rough width of a line: CJK glyphs are square, the rest about half as wide."""
-    return sum(size if ord(ch) > 0x2E80 else size * 0.55 for ch in text)
-
-
-def wrap(text, width, size):
-    """Breaks text into lines no wider than `width` (words, or single CJK glyphs)."""
-    lines, line = [], ""
-    for word in text.replace("\n", " \n ").split(" "):
-        if word == "\n":
-            lines.append(line)
-            line = ""
-            continue
-        candidate = (line + " " + word).strip()
-        if _text_width(candidate, size) <= width or not line:
-            line = candidate
-        else:
-            lines.append(line)
-            line = word
-        while _text_width(line, size) > width and len(line) > 1:
-            cut = len(line)
-            while cut > 1 and _text_width(line[:cut], size) > width:
-                cut -= 1
-            lines.append(line[:cut])
-            line = line[cut:]
-    if line:
-        lines.append(line)
-    return lines
-
-
-def card_svg(width, height, title, body="", fill="#f4ecd8", ink="#2b2118", opacity=1.0,
-             title_size=None, body_size=None):
-    """A small SVG card: a framed rectangle, a bold title and wrapped body text."""
-    title_size = title_size or max(10, min(26, height // 5))
-    body_size = body_size or max(9, min(17, height // 8))
-    parts = [
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-        f'viewBox="0 0 {width} {height}">',
-        f'<rect x="1" y="1" width="{width - 2}" height="{height - 2}" rx="6" fill="{fill}" '
-        f'fill-opacity="{opacity}" stroke="{ink}" stroke-width="2"/>',
-    ]
-    y = title_size + 4
-    if title:
-        for line in wrap(title, width - 12, title_size):
-            parts.append(f'<text x="6" y="{y}" font-family="sans-serif" font-size="{title_size}" '
-                         f'font-weight="bold" fill="{ink}">{escape(line)}</text>')
-            y += title_size + 2
-    for line in wrap(body, width - 12, body_size):
-        y += body_size + 3
-        if y > height - 2:
-            break
-        parts.append(f'<text x="6" y="{y}" font-family="sans-serif" font-size="{body_size}" '
-                     f'fill="{ink}">{escape(line)}</text>')
-    parts.append("</svg>")
-    return "\n".join(parts) + "\n"
+# ---- Files ----
 
 
 def write_if_changed(path, data):
@@ -119,6 +65,7 @@ class Scene:
         self.folder = folder  # pictures go to content/<folder>/pictures/
         self.resolution = list(resolution)
         self.pictures = {}
+        self._sizes = {}  # picture -> the size it was registered with
         self.sounds = {}
         self.roots = []
         self._by_name = {}
@@ -168,25 +115,11 @@ class Scene:
 
     # Pictures and sounds
 
-    def card(self, name, width, height, title, body="", **style):
-        """Registers a placeholder card picture named `name` and writes its SVG file."""
-        relative = f"{self.folder}/pictures/{name}.svg"
-        write_if_changed(CONTENT / relative, card_svg(width, height, title, body, **style))
-        return self.picture(name, relative)
-
-    def shade(self, name, width, height, rgb="#000000", opacity=1.0):
-        """Registers a plain rectangle picture of one colour and opacity (a fade frame)."""
-        relative = f"{self.folder}/pictures/{name}.svg"
-        write_if_changed(CONTENT / relative,
-                         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" '
-                         f'height="{height}" viewBox="0 0 {width} {height}"><rect width="{width}" '
-                         f'height="{height}" fill="{rgb}" fill-opacity="{opacity:.3f}"/></svg>\n')
-        return self.picture(name, relative)
-
-    def picture(self, name, relative):
-        if self.pictures.get(name, relative) != relative:
-            raise ValueError(f"{self.name}: picture {name!r} stands for two files")
-        self.pictures[name] = relative
+    def art(self, name, width, height):
+        """Registers picture `name` of the game's art; it is drawn at width x height unless an
+        object of another size shows it (see picture_sizes)."""
+        self.pictures[name] = f"{self.folder}/pictures/{name}.svg"
+        self._sizes.setdefault(name, (width, height))
         return name
 
     def sound(self, clip):
@@ -211,7 +144,50 @@ class Scene:
             "objects": [clean(r) for r in self.roots],
         }
 
+    def picture_sizes(self):
+        """The size each picture is drawn at: that of the first object showing it; an entry of
+        a picture list that no object shows at first takes the size of the object showing
+        another entry of the list; otherwise the size it was registered with."""
+        shown = {}
+
+        def walk(node):
+            image = node.get("image")
+            picture = image.get("picture") if isinstance(image, dict) else image
+            if picture and node.get("size"):
+                shown.setdefault(picture, tuple(node["size"]))
+            for child in node.get("children", []):
+                walk(child)
+
+        for root in self.roots:
+            walk(root)
+        for names in self._picture_lists():
+            size = next((shown[n] for n in names if n in shown), None)
+            for name in names if size else ():
+                shown.setdefault(name, size)
+        return {name: shown.get(name, self._sizes[name]) for name in self.pictures}
+
+    def _picture_lists(self):
+        for node in self._by_name.values():
+            for entry in node.get("components", []):
+                for value in entry.get("fields", {}).values():
+                    if isinstance(value, list) and any(v in self.pictures for v in value):
+                        yield [v for v in value if v in self.pictures]
+
+    def write_pictures(self):
+        """Draws every picture of the scene into its folder and removes pictures it no longer
+        names; a picture without art stops the build."""
+        folder = CONTENT / self.folder / "pictures"
+        for name, (width, height) in self.picture_sizes().items():
+            svg = art.svg_for(name, round(width), round(height))
+            if svg is None:
+                raise ValueError(f"{self.name}: the art has no picture {name!r}")
+            write_if_changed(folder / f"{name}.svg", svg)
+        for stale in folder.glob("*"):
+            if stale.stem not in self.pictures:
+                stale.unlink()
+
     def write(self, file_name):
+        self.write_pictures()
         text = json.dumps(self.to_json(), ensure_ascii=False, indent=1) + "\n"
         write_if_changed(CONTENT / "scenes" / file_name, text)
 
@@ -285,15 +261,67 @@ class Board:
         """Where an object placed with place() sits in its cell, for covers and companions."""
         return self.scene.node(name)["_at"]
 
-    def world_object(self, name, layout, style=None):
+    def world_object(self, name, layout):
         """A world object of the design (shown while its flag is 1) in its view, created once.
 
         The hotspot that an object carries and the manager that drives it both ask for it here,
-        so it does not matter which of them comes first."""
+        so it does not matter which of them comes first. Its picture shows a state of the view's
+        drawing and lets taps through to the buttons it lies over (the buttons it carries still
+        take theirs)."""
         if self.scene.has(name):
             return self.scene.node(name)
         info = layout["world_objects"].get(name) or layout["transient_objects"][name]
-        picture = self.scene.card(f"game_obj_{name}", SLOT_W, SLOT_H, name, info.get("shows", ""),
-                                  fill="#dfe9d0", **(style or {}))
+        picture = self.scene.art(f"game_obj_{name}", SLOT_W, SLOT_H)
         return self.place(info["view"], obj(name, size=(SLOT_W, SLOT_H), image=picture,
-                                            active=False))
+                                            active=False, touch=False))
+
+    def fit_to_art(self):
+        """Moves every object of a view onto the place where the view's drawing shows its thing,
+        at that size (call once all rooms are built). An object the drawing has no place for
+        takes the place of a child lying exactly over it (a picture carrying its button), else
+        keeps its place in its parent, moved and scaled with it.
+
+        The drawing shows small things inside larger tappable places (a keyhole in a door, a
+        wrench in a bucket), so the bare buttons of a view lie below its other objects, the
+        larger below the smaller: a thing inside a place takes the taps on itself."""
+        for view in self.cells:
+            if view in art.VIEWS:
+                cell = self.cell(view)
+                for node in cell.get("children", []):
+                    _fit(view, node, (0, 0), (1, 1))
+                cell.get("children", []).sort(key=_paint_order)
+
+
+def _paint_order(node):
+    bare_button = "button" in node and not node.get("children")
+    width, height = node.get("size", (0, 0))
+    return (0, -width * height) if bare_button else (1, 0)
+
+
+def _spot_of(view, node):
+    spot = art.spot(view, node["name"])
+    for child in node.get("children", []) if spot is None else ():
+        if child.get("size") == node.get("size") and not any(child.get("position", [0, 0])):
+            spot = art.spot(view, child["name"])
+            if spot:
+                break
+    return spot
+
+
+def _fit(view, node, origin, scale):
+    """Fits `node` (a child of a point at `origin` in cell coordinates, whose parent was scaled
+    by `scale`) and its children to the view's drawing."""
+    x, y = node.get("position", (0, 0))[:2]
+    w, h = node.get("size", (0, 0))
+    spot = _spot_of(view, node)
+    if spot:
+        (spot_x, spot_y), (spot_w, spot_h) = spot
+        node["position"] = [spot_x - origin[0], spot_y - origin[1]]
+        scale = (spot_w / w, spot_h / h) if w and h else (1, 1)
+    else:
+        node["position"] = [round(x * scale[0]), round(y * scale[1])]
+    if w and h:
+        node["size"] = [round(w * scale[0]), round(h * scale[1])]
+    at = (origin[0] + node["position"][0], origin[1] + node["position"][1])
+    for child in node.get("children", []):
+        _fit(view, child, at, scale)

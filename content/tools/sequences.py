@@ -36,8 +36,6 @@ CLEAR_IN_SECONDS = 3.0  # the title is clear before the congratulation comes at 
 CLEAR_TITLE_RAIL_AT = (-500, 330)
 CLEAR_TITLE_WAITS_AT = (2000, 0)
 
-BUTTON_FILL = "#f7d774"
-
 
 def add(scene, board, layout):
     """Adds the sequences room to the game scene."""
@@ -66,9 +64,9 @@ def add_title(scene):
         scene.node(button)["button"].insert(0, f"AdMobinterstitial.{handler}")
 
 
-def button(scene, name, handlers, size, label, body="", position=None, fill=BUTTON_FILL):
-    """A button object with a placeholder card; `handlers` are "Object.Method" bindings."""
-    picture = scene.card(f"game_btn_{name}", size[0], size[1], label, body, fill=fill)
+def button(scene, name, handlers, size, position=None):
+    """A button object with its picture; `handlers` are "Object.Method" bindings."""
+    picture = scene.art(f"game_btn_{name}", size[0], size[1])
     return obj(name, position=position, size=size, image=picture, button=list(handlers))
 
 
@@ -94,13 +92,12 @@ def add_view_buttons(scene, board, layout):
     for view, entry in view_buttons(layout, ("book", "door")):
         handlers = [("AdMobBanner." if h == "PushdestroyButton" else "MoveManager.") + h
                     for h in entry["handlers"]]
-        board.place(view, button(scene, entry["name"], handlers, (SLOT_W, SLOT_H), entry["what"],
-                                 "tap: " + " + ".join(entry["handlers"])))
+        board.place(view, button(scene, entry["name"], handlers, (SLOT_W, SLOT_H)))
     # The pull-up at the well bottom, unless the items room has made its button already.
     for view, entry in view_buttons(layout, ("use",)):
         if entry["name"] == "AAAHikiage" and not scene.has("AAAHikiage"):
             board.place(view, button(scene, "AAAHikiage", ["MoveManager.AAAHikiage"],
-                                     (SLOT_W, SLOT_H), entry["what"], "tap: AAAHikiage"))
+                                     (SLOT_W, SLOT_H)))
     # The tool chest's lid slides aside in five pictures as the chest opens.
     scene.node("AMakiopen")["button"].append("MoveManager.AButton_Move")
 
@@ -110,12 +107,12 @@ def add_view_buttons(scene, board, layout):
 
 def add_menu(scene):
     scene.add(button(scene, "AAAAMenu_open", ["MoveManager.AAAAMenu_open"], MENU_BUTTON_SIZE,
-                     "menu", position=MENU_BUTTON_AT), "HudLayer")
+                     position=MENU_BUTTON_AT), "HudLayer")
     menu = scene.node("Menu_Go")
     half_w, half_h = MENU_SIZE[0] / 2, MENU_SIZE[1] / 2
     corner_x, corner_y = half_w - CORNER_SIZE[0] / 2, half_h - CORNER_SIZE[1] / 2
     switch = scene.add(button(scene, "AAAABGM_ONOFF", ["MoveManager.AAAABGM_ONOFF"], (420, 110),
-                              "music", position=(0, 170)), menu)
+                              position=(0, 170)), menu)
     # The indicators lie on the switch and let its taps through (IgnoreTouch).
     for name, active in (("BGMON_Go", True), ("BGMOFF_Go", False)):
         indicator = move_node(scene, name, switch, (90, 0))
@@ -123,8 +120,8 @@ def add_menu(scene):
         indicator["components"] = [{"class": "IgnoreTouch", "fields": {}}]
     for node in (
             button(scene, "AAAAKouryaku_Check", ["MoveManager.AAAAKouryaku_Check"], (420, 110),
-                   "hints", position=(0, 20)),
-            button(scene, "AAAAMenu_close", ["MoveManager.AAAAMenu_close"], (240, 90), "close",
+                   position=(0, 20)),
+            button(scene, "AAAAMenu_close", ["MoveManager.AAAAMenu_close"], (240, 90),
                    position=(0, -250)),
             invisible_button("AAAAShort1", ["MoveManager.AAAAShort1"], CORNER_SIZE,
                              (-corner_x, corner_y)),
@@ -134,7 +131,7 @@ def add_menu(scene):
                              (-corner_x, -corner_y))):
         scene.add(node, menu)
     # Shown by the rewarded-ad placement once an ad has been watched or could not be shown.
-    notice = scene.card("game_hints_unlocked", 240, 60, "hints unlocked", "")
+    notice = scene.art("game_hints_unlocked", 240, 60)
     scene.add(obj("HintsUnlocked", position=(0, -120), size=(240, 60), image=notice,
                   active=False, touch=False), menu)
 
@@ -143,15 +140,15 @@ def add_hints(scene):
     dialog = scene.node("KouryakuCheck_Go")
     scene.add(button(scene, "AAAAKouryaku_Miru",
                      ["MoveManager.AAAAKouryaku_Miru", "AdmobReward.UserChoseToWatchAd"],
-                     (220, 90), "watch", position=(-150, -110)), dialog)
+                     (220, 90), position=(-150, -110)), dialog)
     scene.add(button(scene, "AAAAKouryaku_Minai", ["MoveManager.AAAAKouryaku_Minai"], (220, 90),
-                     "no thanks", position=(150, -110)), dialog)
+                     position=(150, -110)), dialog)
     window = scene.node("Kouryaku_Go")
     for name, handler in (("KouryakuPageButton1_Go", "AAAAKouryakuPage1"),
                           ("KouryakuPageButton2_Go", "AAAAKouryakuPage2")):
         scene.node(name)["button"] = [f"MoveManager.{handler}"]
     scene.add(button(scene, "AAAAKouryaku_Close", ["MoveManager.AAAAKouryaku_Close"], (160, 80),
-                     "close", position=(0, -300)), window)
+                     position=(0, -300)), window)
 
 
 # ---- The ending ----
@@ -173,10 +170,10 @@ def add_ending(scene):
     scene.node("Congratulation")["touch"] = False
     end_screen = scene.node("OPENURL_Gamen")
     scene.add(button(scene, "AAPush_Another", ["MoveManager.AAPush_Another"], (360, 110),
-                     "Back to the title", position=(0, -200)), end_screen)
+                     position=(0, -200)), end_screen)
     scene.add(button(scene, "AAPush_Review",
                      ["MoveManager.AAPush_Review", "ReviewManager.PushButtonReview_0"],
-                     (360, 110), "Rate the game", position=(0, -350)), end_screen)
+                     (360, 110), position=(0, -350)), end_screen)
 
 
 # ---- The placements ----
