@@ -165,9 +165,10 @@ TEST_F(OpeningTest, WithEveryRequirementMetTheHandlerOpensItsPlaceAndClearsTheCo
     EXPECT_EQ(intField(row.flag), 1) << row.handler;
     EXPECT_EQ(locks().buttonNo, 0) << row.handler;
     EXPECT_EQ(board(), cellOf("MAE")) << row.handler << ": the board waits";
-    advance(0.15);
+    // The frame before 0.18 s still shows the room, the first frame past it the opened view.
+    advance(0.17);
     EXPECT_EQ(board(), cellOf("MAE")) << row.handler << ": the board waits";
-    advance(0.05);
+    advance(navigation_testing::kFrame);
     EXPECT_EQ(board(), cellOf(row.view)) << row.handler;
     intField(row.flag) = 0;
   }
