@@ -5,7 +5,8 @@ content/title/pictures/ and content/scenes/game.json ("GameScene") with content/
 and lists both scenes in content/scenes/index.json.
 
 Run from anywhere: python3 content/tools/build_scenes.py. Each room module adds its part; the
-order matters only for painting (later objects lie on top) and for the slots of a view.
+order matters only for painting (later objects lie on top) and for the slots of a view. It
+prints the pictures' sizes and stops when they are over their budget.
 """
 
 import json
@@ -18,7 +19,9 @@ import items  # noqa: E402
 import locks  # noqa: E402
 import nav  # noqa: E402
 import sequences  # noqa: E402
-from scenekit import CONTENT, Scene, write_if_changed  # noqa: E402
+import art  # noqa: E402
+from scenekit import (CONTENT, PICTURE_BUDGET, TITLE_PICTURE_BUDGET, Scene,  # noqa: E402
+                      write_if_changed)
 
 ROOMS = (items, locks, sequences)  # after nav, which builds the board and the managers
 SCENE_FILES = {"TitleScene": "title.json", "GameScene": "game.json"}
@@ -44,6 +47,21 @@ def main():
     index = json.loads(index_file.read_text(encoding="utf-8"))
     index.update(SCENE_FILES)
     write_if_changed(index_file, json.dumps(index, indent=2) + "\n")
+    art.save_glyphs()
+    report_sizes(title, game)
+
+
+def report_sizes(title, game):
+    sizes = {path: (CONTENT / path).stat().st_size
+             for scene in (title, game) for path in scene.pictures.values()}
+    total = sum(sizes.values())
+    title_total = sum(sizes[path] for path in title.pictures.values())
+    largest = max(sizes, key=sizes.get)
+    print(f"pictures: {len(sizes)} files, {total / 1024:.0f} KB in all (budget "
+          f"{PICTURE_BUDGET // 1024} KB), title {title_total / 1024:.0f} KB (budget "
+          f"{TITLE_PICTURE_BUDGET // 1024} KB), largest {largest} {sizes[largest] / 1024:.1f} KB")
+    if total > PICTURE_BUDGET or title_total > TITLE_PICTURE_BUDGET:
+        raise SystemExit("build_scenes: the pictures are over their budget")
 
 
 if __name__ == "__main__":

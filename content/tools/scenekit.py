@@ -28,6 +28,11 @@ PARK = "24_16"  # the board cell that no operation enters: home of unused object
 
 # ---- Files ----
 
+# What all pictures of the game together, and the title scene's alone, may weigh: the title shows
+# once its pictures are in, and the whole game downloads on a phone.
+PICTURE_BUDGET = 3 * 1024 * 1024
+TITLE_PICTURE_BUDGET = 300 * 1024
+
 
 def write_if_changed(path, data):
     """Writes a generated file only when its content differs, so reruns leave git clean."""

@@ -1,6 +1,6 @@
 """Checks of the game's art package (content/tools/art): text is drawn as outlines, every picture
-the scenes name has art, every button of the design has a place in its view's drawing, covers
-lie wholly over what they cover, and the art stays within its size budget.
+the scenes name has art, every button of the design has a place in its view's drawing, and covers
+lie wholly over what they cover. test_scene_pictures.py checks the pictures the scenes ship.
 
 Run: python3 -m unittest discover -s tests/content -p 'test_*.py'
 """
@@ -18,7 +18,6 @@ import art  # noqa: E402
 from art import svg, text  # noqa: E402
 
 LAYOUT = json.loads((ROOT / "content" / "design" / "layout.json").read_text(encoding="utf-8"))
-ART = ROOT / "content" / "art"
 
 
 def rect_of(view, name):
@@ -35,14 +34,14 @@ def inside(inner, outer):
 class TextAsShapes(unittest.TestCase):
     def test_a_line_becomes_one_path_and_no_text_element(self):
         doc = svg.Doc(400, 100)
-        text.draw(doc, "Happy New Year 鶴", 10, 60, 30, "#000")
+        text.draw(doc, "Happy New Year 鶴", 10, 60, 30, "#000", "serif")
         out = doc.svg()
         self.assertEqual(out.count("<path"), 1)
         self.assertNotIn("<text", out)
 
     def test_runs_of_a_block_start_absolute(self):
         # Each line's first move is absolute, so lines joined in one path land where they should.
-        d = text.text_path("ab", 100, 50, 20) + text.text_path("cd", 100, 80, 20)
+        d = text.text_path("ab", 100, 50, 20, "serif") + text.text_path("cd", 100, 80, 20, "serif")
         self.assertEqual(len(re.findall(r"M", d)), 2)
 
     def test_wrap_keeps_lines_within_width(self):
@@ -51,17 +50,10 @@ class TextAsShapes(unittest.TestCase):
             self.assertLessEqual(text.measure(line, 30, "serif"), 300)
 
     def test_centred_text_is_centred(self):
-        width = text.measure("latch", 28)
-        self.assertAlmostEqual(width, text.measure("latch", 28))
-        d = text.text_path("latch", 350, 100, 28, anchor="middle")
+        width = text.measure("latch", 28, "serif")
+        d = text.text_path("latch", 350, 100, 28, "serif", anchor="middle")
         first_x = int(re.match(r"M(-?\d+)", d).group(1)) * text.quantum(28)
         self.assertLess(abs(first_x - (350 - width / 2)), 28)
-
-    def test_no_built_picture_relies_on_device_fonts(self):
-        for path in ART.glob("*.svg"):
-            body = path.read_text(encoding="utf-8")
-            self.assertNotIn("<text", body, path.name)
-            self.assertNotIn("font-family", body, path.name)
 
 
 class EveryPictureHasArt(unittest.TestCase):
@@ -104,14 +96,6 @@ class ButtonsHaveTheirPlace(unittest.TestCase):
         self.assertEqual((x, y), (round(rx + rw / 2 - 350), round(300 - (ry + rh / 2))))
         self.assertEqual(art.spot("HUSUMAROPEN", "AHusumaSime_HUSUMAROPEN"),
                          art.spot("HUSUMAROPEN", "AHusumaSime"))
-
-
-class SizeBudget(unittest.TestCase):
-    def test_all_art_and_the_title(self):
-        sizes = {p.name: p.stat().st_size for p in ART.glob("*.svg")}
-        self.assertGreater(len(sizes), 0)
-        self.assertLess(sum(sizes.values()), 3 * 1024 * 1024)
-        self.assertLess(sum(v for k, v in sizes.items() if k.startswith("title_")), 300 * 1024)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,110 @@
+"""Checks of the pictures the shipped scenes show: every picture an object or a manager's field
+names is in its scene's table, and every file of the tables is the game's art as the art package
+draws it at that size (so no placeholder card is left), with its words as outlines and no <text>;
+the objects of each view lie where the view's drawing shows their thing; and the pictures stay
+within their size budget.
+
+Run: python3 -m unittest discover -s tests/content -p 'test_*.py'
+"""
+
+import json
+import re
+import sys
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CONTENT = ROOT / "content"
+sys.path.insert(0, str(CONTENT / "tools"))
+
+import art  # noqa: E402
+from scenekit import PICTURE_BUDGET, TITLE_PICTURE_BUDGET  # noqa: E402
+
+INDEX = json.loads((CONTENT / "scenes" / "index.json").read_text(encoding="utf-8"))
+SCENES = {name: json.loads((CONTENT / "scenes" / file).read_text(encoding="utf-8"))
+          for name, file in INDEX.items()
+          if name in ("TitleScene", "GameScene")}
+LAYOUT = json.loads((CONTENT / "design" / "layout.json").read_text(encoding="utf-8"))
+
+
+def walk(node, origin=(0, 0)):
+    """Every object under `node` with its centre in the coordinates of `node`'s parent."""
+    x, y = node.get("position", (0, 0))[:2]
+    at = (origin[0] + x, origin[1] + y)
+    yield node, at
+    for child in node.get("children", []):
+        yield from walk(child, at)
+
+
+def assigned_pictures(scene):
+    """(where, picture name) for every object's image and every field naming a picture."""
+    table = scene["pictures"]
+    for root in scene["objects"]:
+        for node, _ in walk(root):
+            image = node.get("image")
+            picture = image.get("picture") if isinstance(image, dict) else image
+            if picture:
+                yield node["name"], picture
+            for component in node.get("components", []):
+                for field, value in component.get("fields", {}).items():
+                    for entry in value if isinstance(value, list) else [value]:
+                        if isinstance(entry, str) and entry in table:
+                            yield f"{node['name']}.{field}", entry
+
+
+def svg_size(text):
+    head = text[:text.index(">")]
+    return tuple(round(float(re.search(rf'\b{key}="([\d.]+)"', head)[1]))
+                 for key in ("width", "height"))
+
+
+class EveryPictureIsArt(unittest.TestCase):
+    def test_every_assigned_picture_is_in_the_table(self):
+        for name, scene in SCENES.items():
+            missing = [(where, p) for where, p in assigned_pictures(scene)
+                       if p not in scene["pictures"]]
+            self.assertEqual(missing, [], name)
+
+    def test_every_picture_file_is_the_art_drawn_at_its_size(self):
+        for scene in SCENES.values():
+            for name, path in scene["pictures"].items():
+                with self.subTest(picture=name):
+                    body = (CONTENT / path).read_text(encoding="utf-8")
+                    self.assertNotIn("<text", body)
+                    self.assertNotIn("font-family", body)
+                    self.assertEqual(body, art.svg_for(name, *svg_size(body)),
+                                     "not the art package's picture (a placeholder?)")
+
+    def test_no_file_beside_the_pictures_of_the_tables(self):
+        named = {CONTENT / p for scene in SCENES.values() for p in scene["pictures"].values()}
+        for folder in {path.parent for path in named}:
+            self.assertEqual(sorted(set(folder.iterdir()) - named), [], folder)
+
+
+class ObjectsLieOnTheDrawing(unittest.TestCase):
+    def test_every_button_of_a_view_lies_on_its_spot(self):
+        game = SCENES["GameScene"]
+        move = next(node for root in game["objects"] for node, _ in walk(root)
+                    if node["name"] == "move")
+        for cell in move["children"]:
+            view = cell["name"]
+            if view not in LAYOUT["views"]:
+                continue
+            for node, at in walk(cell, (-cell["position"][0], -cell["position"][1])):
+                spot = art.spot(view, node["name"]) if node is not cell else None
+                if spot and "button" in node:
+                    with self.subTest(view=view, name=node["name"]):
+                        self.assertEqual((tuple(at), tuple(node["size"])), spot)
+
+
+class SizeBudget(unittest.TestCase):
+    def test_all_pictures_and_the_title_scene(self):
+        def weight(scene):
+            return sum((CONTENT / p).stat().st_size for p in scene["pictures"].values())
+
+        self.assertLess(sum(weight(s) for s in SCENES.values()), PICTURE_BUDGET)
+        self.assertLess(weight(SCENES["TitleScene"]), TITLE_PICTURE_BUDGET)
+
+
+if __name__ == "__main__":
+    unittest.main()
