@@ -88,6 +88,16 @@ const std::vector<MarkCase>& markCases() {
       {10, {20}, {}, {{"Set_In[1]", 1}}, false},
       {10, {20}, {}, {{"Set_In[5]", 2}}, false},
       {10, {20, 30}, {}, {{"Set_In[2]", 2}}, false},
+      // A third item held alone is never marked, though the first part does not ask for it.
+      {2, {22}, {"tama_In"}, {}, false},
+      {3, {23, 4}, {}, {}, false},
+      {4, {24}, {"tama6_In"}, {}, false},
+      {5, {25}, {"nezi_In", "nezi2_In"}, {}, false},
+      {6, {26}, {"tama2_In"}, {}, false},
+      {7, {27}, {"MoveManager.t7open"}, {{"Coin_In[0]", 1}}, false},
+      {8, {28}, {"MoveManager.t7open"}, {{"Coin_In[0]", 2}}, false},
+      {9, {29}, {"MoveManager.t7open"}, {{"Coin_In[0]", 3}}, false},
+      {10, {30}, {"key_In"}, {}, false},
   };
   return cases;
 }

@@ -1,5 +1,7 @@
 // The item bar: the picture each slot shows for the items held (with the changed forms of slots
 // 1, 5 and 6), selecting a slot and the frame that marks it, and the pickups that fill the bar.
+#include <algorithm>
+
 #include "tests/game/items/item_scene_fixture.h"
 
 namespace {
@@ -151,12 +153,23 @@ TEST_F(ItemBarTest, ASelectionSetByAnotherManagerIsShownWithinAFrame) {
 }
 
 TEST_F(ItemBarTest, EverySlotIsAComfortableTouchTargetOnAPhone) {
-  // 44 points on the narrowest phone (320 points across the 720-unit reference width).
-  constexpr float kMinimum = 44.0f * 720 / 320;
-  for (int k = 1; k <= 10; ++k) {
-    const auto rect = t.engine.visibleRect(t.object("PushItem" + std::to_string(k) + "sentaku"));
-    EXPECT_GE(rect.w, kMinimum) << "slot " << k;
-    EXPECT_GE(rect.h, kMinimum) << "slot " << k;
+  // The page fits the 720 x 1280 scene into the window: points per unit = min(width / 720,
+  // height / 1280). A slot wants 44 points each way.
+  const struct {
+    const char* phone;
+    float width, height;  // points
+  } phones[] = {
+      {"320-point phone, full screen", 320, 568},
+      {"390-point phone, full screen", 390, 844},
+      {"390-point phone with the browser's bars", 390, 664},
+  };
+  for (const auto& phone : phones) {
+    const float pointsPerUnit = std::min(phone.width / 720, phone.height / 1280);
+    for (int k = 1; k <= 10; ++k) {
+      const auto rect = t.engine.visibleRect(t.object("PushItem" + std::to_string(k) + "sentaku"));
+      EXPECT_GE(rect.w * pointsPerUnit, 44.0f) << "slot " << k << " on a " << phone.phone;
+      EXPECT_GE(rect.h * pointsPerUnit, 44.0f) << "slot " << k << " on a " << phone.phone;
+    }
   }
 }
 

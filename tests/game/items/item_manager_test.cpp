@@ -1,6 +1,7 @@
 // The item manager's scene start and per-frame step: a new game's picture, the world objects
 // that follow the flags, its 74 progress keys (the load rule, every frame's writes, the round
 // trip through a restart), the reset handler, and a scene that leaves objects out.
+#include "bench/alloc_count.h"
 #include "tests/game/items/item_scene_fixture.h"
 
 namespace {
@@ -77,6 +78,30 @@ TEST_F(WorldSyncTest, AWorldObjectShownByHandIsHiddenAgainNextFrame) {
   objectAt("Tama9_Go")->setActive(true);
   frame();
   EXPECT_FALSE(active("Tama9_Go"));
+}
+
+// The step runs every frame on phones: it allocates nothing, and so builds no names either; the
+// objects, the managers and the store keys are found once at the scene start.
+TEST_F(WorldSyncTest, TheStepAllocatesNothing) {
+  const auto allocationsOfTenSteps = [this] {
+    bench::AllocationWatch watch;
+    for (int i = 0; i < 10; ++i) items().update();
+    return watch.count();
+  };
+  EXPECT_EQ(allocationsOfTenSteps(), 0u) << "a new game";
+  for (int n = 1; n <= 30; ++n) set("haveItem" + std::to_string(n), 1);
+  for (const auto& [flag, objects] : worldRows()) set(flag, 1);
+  for (const char* flag : {"key_In", "nezi_In", "nezi2_In", "MoveManager.t6open",
+                           "MoveManager.t7open", "MoveManager.t11open"})
+    set(flag, 1);
+  set("Coin_In[1]", 2);
+  set("Set_In[0]", 1);
+  set("item_Flame_Set", 6);
+  EXPECT_EQ(allocationsOfTenSteps(), 0u) << "everything held and done";
+  set("haveItem21", 0);
+  set("Coin_In[2]", 9);
+  set("item_Flame_Set", 12);
+  EXPECT_EQ(allocationsOfTenSteps(), 0u) << "a coin and a selection out of range";
 }
 
 // ---- Stored keys ----
