@@ -22,6 +22,8 @@ const nlohmann::json& design() {
   return layout;
 }
 
+const char* const kTimedUsePictures[] = {"TamaGet_Go", "Idobaru_Go", "Kumi1_Go", "Kumi2_Go"};
+
 class ItemLayoutTest : public ItemSceneTest {
  protected:
   // The board cell an object lies in (its ancestor that is a child of the board); "" off the
@@ -102,7 +104,7 @@ TEST_F(ItemLayoutTest, ThePicturesAPlayerCanSeeAreToldApart) {
     if (k == 1 || k == 5 || k == 6) slot.shown.push_back(4);
     lists.push_back(slot);
   }
-  List closeUp{"about_Item", {35, 36, 37, 38, 39}};
+  List closeUp{"about_Item", {0, 35, 36, 37, 38, 39}};  // 0: the scene's starting picture
   for (int n = 1; n <= 30; ++n) closeUp.shown.push_back(n);
   lists.push_back(closeUp);
   for (int h = 1; h <= 3; ++h) lists.push_back({"Coin_Sp" + std::to_string(h), {0, 1, 2, 3}});
@@ -119,7 +121,7 @@ TEST_F(ItemLayoutTest, EachObjectLiesInTheViewTheDesignGivesIt) {
   std::vector<std::pair<std::string, std::string>> placed;  // object, view
   for (const char* group : {"pickup_objects", "world_objects"})
     for (const auto& [name, info] : design()[group].items()) placed.push_back({name, info["view"]});
-  for (const char* name : {"TamaGet_Go", "Idobaru_Go", "Kumi1_Go", "Kumi2_Go"})
+  for (const char* name : kTimedUsePictures)
     placed.push_back({name, design()["transient_objects"][name]["view"]});
   for (int i = 0; i < 3; ++i)
     placed.push_back({"Coin_Go[" + std::to_string(i) + "]", "KAKEZIKUUP2"});
@@ -179,6 +181,10 @@ TEST_F(ItemLayoutTest, EveryPickupAndItemUseButtonIsBoundAndReachableInItsView) 
       showView(view);
       if (!carrier.empty() && !design()["world_objects"].contains(carrier))
         t.object(carrier).setActive(true);  // a picture of a sequence that brings it up
+      // The pictures of the timed uses lie over their views' buttons and let the taps through.
+      for (const char* picture : kTimedUsePictures)
+        if (design()["transient_objects"][picture]["view"] == view)
+          objectAt(picture)->setActive(true);
       EXPECT_EQ(reached(name), &t.object(name)) << name << " is not reachable in " << view;
     }
   EXPECT_EQ(buttons, 18 + 13 + 3 + 5);
@@ -190,11 +196,17 @@ TEST_F(ItemLayoutTest, TheBarAndCloseUpAreOverlayUiUsableWhileTheCloseUpIsOpen) 
   std::vector<std::string> controls = {"Push_About_Item", "Push_About_Item_Change",
                                        "Push_About_Item_End"};
   for (int k = 1; k <= 10; ++k) controls.push_back("PushItem" + std::to_string(k) + "sentaku");
-  for (int k = 1; k <= 30; ++k) set("haveItem" + std::to_string(k), 1);
-  set("MoveManager.t6open", 1);  // some marks over the bar
-  set("MoveManager.t7open", 1);
+  // Every slot but 4 marked, the frame on slot 4: marks and frame let the taps through.
+  for (int k = 1; k <= 20; ++k) set("haveItem" + std::to_string(k), 1);
+  for (const char* done : {"MoveManager.t11open", "tama3_In", "tama4_In", "tama10_In", "tama5_In",
+                           "tama8_In", "tama9_In", "key_In"})
+    set(done, 1);
+  set("Set_In[0]", 1);
+  set("Set_In[1]", 2);
   set("item_Flame_Set", 4);
   frame();
+  for (int k = 1; k <= 10; ++k)
+    ASSERT_EQ(active("Item_Kesi[" + std::to_string(k - 1) + "]"), k != 4) << "slot " << k;
   call("Push_About_Item");
   // In several views, including one full of buttons and one whose buttons lie low.
   for (const char* view : {"MAE", "KAGAMIPASS", "LAST", "IDOUP"}) {
