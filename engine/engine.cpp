@@ -99,6 +99,8 @@ void Engine::swapScene(std::unique_ptr<Scene> next) {
   requestedScene_.reset();
   if (services_.ads) services_.ads->beginScene();
   rebuildSlots(keptSlots);
+  for (const Slot& s : keptSlots)
+    guarded(*s.component, "scene change", [&] { s.component->sceneChanged(); });
   for (const Slot& s : slots_)
     if (!staying.count(s.component))
       guarded(*s.component, "creation", [&] { s.component->awake(); });

@@ -47,6 +47,10 @@ class Component {
   virtual void start() {}
   // Every frame while the object is shown, the frame of start() included.
   virtual void update() {}
+  // For a component kept across scene loads: once another scene has replaced the one it came
+  // from, before the new scene's components are created. Objects it found in the old scene are
+  // gone by then, so it must let go of them here.
+  virtual void sceneChanged() {}
 
   SceneObject& object() const { return *object_; }
   Host& host() const { return *host_; }

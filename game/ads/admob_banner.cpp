@@ -57,6 +57,8 @@ void AdMobBanner::start() {
   if (survivor_) survivor_->conect = conect;
 }
 
+void AdMobBanner::sceneChanged() { conect = nullptr; }
+
 void AdMobBanner::requestBanner() {
   bannerView = host().ads().createBanner(Android_Banner, platform::BannerSize::Standard,
                                          platform::BannerPosition::Top);
@@ -72,9 +74,9 @@ void AdMobBanner::PushStartButton() {
 
 void AdMobBanner::PushdestroyButton() {
   AdMobBanner& placement = serving();
+  if (!placement.conect) return;
   const MoveManager& manager =
-      required(required(placement.conect, "MoveManager object").getComponent<MoveManager>(),
-               "MoveManager component on conect");
+      required(placement.conect->getComponent<MoveManager>(), "MoveManager component on conect");
   if (manager.door != 1 || !placement.bannerView) return;
   placement.bannerView->destroy();
   placement.bannerView.reset();

@@ -23,8 +23,8 @@ class AdMobBanner : public platform::ComponentOf<AdMobBanner> {
   static const platform::ClassInfo& registry();
   ~AdMobBanner() override;
 
-  // "MoveManager" of the game scene now loaded; a survivor's is set again by each new visit and
-  // refers to the last visit's manager while another scene is up.
+  // "MoveManager" of the game scene now loaded. A survivor lets go of it when that scene goes and
+  // is given the new one by each later visit's placement; none while another scene is up.
   platform::SceneObject* conect = nullptr;
   std::string Android_Banner;  // unit identifier of the banner; set in the scene
   std::string ios_Banner;      // unit identifier for iOS builds; unused
@@ -35,9 +35,12 @@ class AdMobBanner : public platform::ComponentOf<AdMobBanner> {
   void awake() override;
   // First frame: finds this visit's "MoveManager".
   void start() override;
+  // The visit is over: its "MoveManager" is gone.
+  void sceneChanged() override;
 
   void PushStartButton();
-  // Removes the banner once the exit door is open; before that, nothing.
+  // Removes the banner once the exit door is open; before that, and outside the game scene,
+  // nothing.
   void PushdestroyButton();
 
  private:

@@ -223,7 +223,10 @@ TEST_F(EngineTest, AKeptObjectSurvivesWithItsComponentAndCalls) {
   e.frames(1, kFrame);
   probeOn("A").Keep();
   probeOn("A").Chain();
+  trace().clear();
   ASSERT_TRUE(e.engine.loadSceneNow("Two").empty());
+  // The kept component hears that its scene has gone before the new one's are created.
+  EXPECT_EQ(trace(), (std::vector<std::string>{"A:sceneChanged", "Z:awake"}));
   trace().clear();
   e.frames(10, kFrame);
   EXPECT_EQ(std::count(trace().begin(), trace().end(), "A:start"), 0);  // started before

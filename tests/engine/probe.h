@@ -61,6 +61,7 @@ class Probe : public platform::ComponentOf<Probe> {
   void awake() override { note("awake"); }
   void start() override { note("start"); }
   void update() override { note("update"); }
+  void sceneChanged() override { note("sceneChanged"); }
   void Ping() {
     ++count;
     note("Ping");

@@ -65,6 +65,34 @@ TEST(AdMobBannerTest, EnteringTheGameSceneAgainReusesTheSurvivingBanner) {
                 });
 }
 
+// The way a player goes: the title's buttons into the game, the end screen's button back out,
+// and in again. One banner in all; away from the game scene the placement holds no manager.
+TEST(AdMobBannerTest, FromTheTitleIntoTheGameTwiceThereIsOneBanner) {
+  auto runner = runnerOn("TitleScene");
+  play(*runner,
+       {
+           {"frames 1", "ok"},
+           {"ads", "interstitial.create,interstitial.load"},
+           {"press NewGameButton", "ok"},
+           {"advance 5.1", "ok"},
+           {"scene", "GameScene"},
+           {"ads", "interstitial.show,rewarded.create,rewarded.load,banner.create,banner.load"},
+           {"call MoveManager.AAPush_Another", "ok"},
+           {"frames 1", "ok"},
+           {"scene", "TitleScene"},
+           {"get AdMobBanner.bannerView", "set"},
+           {"get AdMobBanner.conect", "-"},
+           {"call AdMobBanner.PushdestroyButton", "ok"},
+           {"frames 1", "ok"},
+           {"ads", "interstitial.create,interstitial.load"},
+           {"press ContinueButton", "ok"},
+           {"advance 5.1", "ok"},
+           {"scene", "GameScene"},
+           {"ads", "interstitial.show,rewarded.create,rewarded.load"},
+           {"get AdMobBanner.conect", "MoveManager"},
+       });
+}
+
 TEST(AdMobBannerTest, TheGateButtonRemovesTheBannerAsItOpensTheClearSequence) {
   auto runner = runnerOn("GameScene");
   play(*runner, {

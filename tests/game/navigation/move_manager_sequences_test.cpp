@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/navigation/move_manager.h"
+#include "platform/registry.h"
 #include "tests/game/navigation/game_scene_fixture.h"
 
 namespace {
@@ -63,6 +64,62 @@ class PictureChainTest : public SceneTest {
     return faults;
   }
 };
+
+// ---- The steps by name ----
+
+// Every step of every chain is in the navigation manager's registry under its design name, private
+// except the clear sequence's three; scheduled by that name it runs its own row and no other.
+struct StepRow {
+  std::string name;
+  platform::MethodKind kind;
+  platform::SceneObject* game::MoveManager::*object = nullptr;  // the picture it changes, if any
+  platform::PictureList game::MoveManager::*list = nullptr;
+  int entry = -1;
+};
+
+std::vector<StepRow> designedSteps() {
+  using M = game::MoveManager;
+  using K = platform::MethodKind;
+  std::vector<StepRow> rows;
+  for (int k = 1; k <= 26; ++k) {
+    const int entry = k <= 13 ? k : 26 - k;
+    rows.push_back({"FADE_" + std::to_string(k), K::Step, &M::Fade_Go, &M::Fade_Sp, entry});
+    rows.push_back({"FADE2_" + std::to_string(k), K::Step, &M::Fade2_Go, &M::Fade2_Sp, entry});
+  }
+  const int glow[] = {1, 2, 3, 4, 0};
+  for (int k = 1; k <= 5; ++k) {
+    rows.push_back({"TOUROUHIKARI_" + std::to_string(k), K::Step, &M::TourouHikiari_Go,
+                    &M::TourouHikiari_Sp, glow[k - 1]});
+    rows.push_back({"MOVE_" + std::to_string(k), K::Step, &M::DoorMove_Go, &M::DoorMove_Sp, k});
+  }
+  const int fortune[] = {0, 1, 0, 1, 0, 2, 0, 2, 0, 1, 0};
+  for (int k = 1; k <= 11; ++k)
+    rows.push_back(
+        {"OMIKUZI_" + std::to_string(k), K::Step, &M::Omikuzi_Go, &M::Omikuzi_Sp, fortune[k - 1]});
+  for (const char* name : {"OMIKUZI_12", "HIKIAGE_1", "HIKIAGE_2"}) rows.push_back({name, K::Step});
+  for (const char* name : {"CLEAR_Display", "congratulation", "OPENURL", "AAAFADE_0", "AAAFADE2_0",
+                           "AButton_Move", "AAAHikiage", "AAAOmikuziHiki", "AApushButton_Door"})
+    rows.push_back({name, K::Handler});
+  return rows;
+}
+
+TEST_F(PictureChainTest, EveryStepIsRegisteredUnderItsNameAndRunsItsOwnRow) {
+  const platform::ClassInfo& info = game::MoveManager::registry();
+  for (const StepRow& row : designedSteps()) {
+    SCOPED_TRACE(row.name);
+    const int index = info.methodIndex(row.name);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(info.methods()[index].kind, row.kind);
+    if (!row.object) continue;
+    // In a fresh scene, with a picture no step shows, so that only this step's entry is seen.
+    enter("GameScene");
+    platform::SceneObject* object = mm().*row.object;
+    object->image()->setPicture(nullptr);
+    t.engine.schedule(mm(), row.name, 0);
+    t.frames(1, kFrame);
+    EXPECT_EQ(entryOf(object, mm().*row.list), row.entry);
+  }
+}
 
 // ---- Fade transitions ----
 
@@ -282,6 +339,12 @@ TEST_F(PictureChainTest, ThePullUpHaulsTheBucketUpAndKeepsTheNavigationAwayUntil
   EXPECT_EQ(mm().Hikiage_In, 1);
   EXPECT_EQ(mm().LeftRightBack->localPosition().x, -10000) << "hidden until item 18 is taken";
   EXPECT_TRUE(mm().Hikiage1_Go->activeSelf()) << "nothing hides the pictures again";
+  // The wrench comes up in the bucket; taking it brings the navigation back.
+  ASSERT_TRUE(t.object("Item18_Ari").isShown());
+  ASSERT_EQ(t.engine.callHandler("ItemManager", "Push_Item18Get"), "");
+  t.frames(1);
+  EXPECT_EQ(mm().Hikiage_In, 0);
+  EXPECT_EQ(mm().LeftRightBack->localPosition().x, -500);
 }
 
 // ---- The fortune draw ----
