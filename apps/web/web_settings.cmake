@@ -4,6 +4,11 @@
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# The smallest module a phone has to fetch: size over speed everywhere, and link-time optimisation
+# so that what the page never calls (the runner's file store, the desktop browser) is left out.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto)
+
 # nlohmann's JSON library is header only: the host's copy serves, but only its own folder may be on
 # the include path, so that none of the host's system headers reach the WebAssembly build.
 find_path(ESCAPE_HOST_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH

@@ -33,6 +33,16 @@ async function startFromTitle(page, button) {
   await page.waitForTimeout(START_DELAY_MS - 1000);
   assert.equal(await scene(page), TITLE.scene, 'the game scene came before its 5 s');
   await waitForScene(page, GAME.scene, 2000);
+  await closeInterstitial(page);
+}
+
+// The title's interstitial covers the screen half a second before the game scene comes; the
+// player closes it with its button before anything in the game can be tapped. The page may still
+// be busy putting the game scene's pictures up, hence the long wait.
+async function closeInterstitial(page) {
+  const close = page.locator('#interstitial-close');
+  await close.click({ timeout: 30000 });
+  await page.locator('#interstitial').waitFor({ state: 'hidden', timeout: 5000 });
 }
 
 describe('the game', gameOnly, () => {
