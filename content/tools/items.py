@@ -44,8 +44,8 @@ CLOSE_AT, CLOSE_SIZE = (205, 75), (80, 70)
 ITEM_SOUNDS = {
     "ItemGet": "get", "unlock": "unlock", "open": "slide", "push1": "click", "push2": "click",
     "fire_Oto": "fire", "water_Oto": "water", "tuti_Oto": "knock", "Enpitu_Oto": "paper",
-    "yogore_Oto": "paper", "wine_Oto": "water", "Kami_Oto": "paper", "Ki_Oto": "knock",
-    "Hineri_Oto": "knock", "Zabuton_Oto": "paper",
+    "yogore_Oto": "paper", "wine_Oto": "sake", "Kami_Oto": "paper", "Ki_Oto": "knock",
+    "Hineri_Oto": "screw", "Zabuton_Oto": "cushion",
 }
 
 # World objects that lie over a navigation hotspot and take its touches while shown.

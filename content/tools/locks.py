@@ -17,7 +17,7 @@ MANAGER = "ButtonPassManager"
 # Which of the game's clips each ButtonPassManager sound field plays.
 LOCK_SOUNDS = {
     "push1": "click", "unlock": "unlock", "open": "slide", "get": "get", "push2": "click",
-    "fire": "fire", "Sake_Oto": "water", "Ki_Oto": "knock",
+    "fire": "fire", "Sake_Oto": "sake", "Ki_Oto": "knock",
 }
 
 # ---- The locks as data ----

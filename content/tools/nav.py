@@ -26,10 +26,10 @@ TURN_RIGHT_AT = (20, 0)
 
 # Which of the game's clips each MoveManager sound field plays.
 MOVE_SOUNDS = {
-    "unlock": "unlock", "open": "slide", "get": "get", "push1": "click", "push2": "click",
-    "lastunlock": "unlock", "tetugousi_Oto": "knock", "clearsong": "clear", "book_Oto": "paper",
-    "Gi_Oto": "slide", "Kusa_Oto": "paper", "Kan_Oto": "click", "Kami_Oto": "paper",
-    "Ki_Oto": "knock", "Zabuton_Oto": "paper", "Husuma_Oto": "slide",
+    "unlock": "unlock", "open": "click", "get": "get", "push1": "click", "push2": "click",
+    "lastunlock": "final_unlock", "tetugousi_Oto": "knock", "clearsong": "clear",
+    "book_Oto": "book", "Gi_Oto": "creak", "Kusa_Oto": "paper", "Kan_Oto": "click",
+    "Kami_Oto": "paper", "Ki_Oto": "knock", "Zabuton_Oto": "cushion", "Husuma_Oto": "slide",
 }
 
 PRIVACY_URL = "https://example.com/privacy"
@@ -252,8 +252,8 @@ def add_title(scene):
     scene.add(obj("TitleManager", sound=True), canvas)
     fields = scene.component("TitleManager", "TitleManager")
     fields.update({
-        "audioSource": "TitleManager", "GAME": scene.sound("clear"),
-        "push2": scene.sound("click"), "song1": scene.sound("bgm"), "Fadewall": "Fadewall",
+        "audioSource": "TitleManager", "GAME": scene.sound("start"),
+        "push2": scene.sound("click"), "song1": scene.sound("clear"), "Fadewall": "Fadewall",
         "NewGameCheck": "NewGameCheck", "Load_Gamen": "Load_Gamen", "Fadeinwall": "Fadeinwall",
         "privacyUrl": PRIVACY_URL,
     })

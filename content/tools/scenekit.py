@@ -44,7 +44,8 @@ def write_if_changed(path, data):
 
 
 # The game's clips, made by scripts/make-sounds.sh.
-SOUND_CLIPS = ("click", "knock", "paper", "slide", "unlock", "get", "fire", "water", "clear", "bgm")
+SOUND_CLIPS = ("click", "knock", "paper", "book", "cushion", "slide", "creak", "unlock",
+               "final_unlock", "get", "fire", "water", "sake", "screw", "start", "clear", "bgm")
 
 
 def sound_file(clip):
