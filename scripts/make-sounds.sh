@@ -183,7 +183,7 @@ make_final_unlock() {
   bell final.bell4 1318.5 1.4
   mix final_unlock final.latch@0 final.bolt@0.06 final.bell1@0.35*0.5 final.bell2@0.55*0.5 \
     final.bell3@0.75*0.5 final.bell4@0.95*0.6
-  shape final_unlock pad 0 0.6 reverb 50 50 80
+  shape final_unlock pad 0 0.3 reverb 50 50 80
   shape final_unlock fade q 0 -0 0.5
 }
 
