@@ -18,7 +18,6 @@ const BACK_KEYS = new Set(['Escape', 'Backspace']);
 const PICTURE_FILE = /\.(svg|png|jpe?g|webp)$/i;
 const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
 const FRAME_TIMES_KEPT = 600;
-const BACKGROUND_LOADS = 4; // files loading at once behind the running game
 
 const page = {
   stage: document.getElementById('stage'),
@@ -141,11 +140,14 @@ async function loadSound(path) {
 }
 
 // Every picture and sound, loaded once by path. The engine's tables grow as scenes load; follow()
-// picks up their new entries.
+// picks up their new entries. A picture is parsed on the page's own thread, so a scene's hundreds
+// of pictures are not all asked for at once: the first scene's pictures load behind the loading
+// bar, a later scene's load when first drawn, and the rest one at a time in idle moments, so that
+// loading never costs the game its frames.
 class Assets {
   constructor(api) {
     this.api = api;
-    this.byPath = new Map(); // path -> {value, ready}
+    this.byPath = new Map(); // path -> {path, load, value, ready}
     this.pictures = []; // picture-table index -> entry
     this.sounds = [];
   }
@@ -153,36 +155,51 @@ class Assets {
   entry(path, load) {
     let entry = this.byPath.get(path);
     if (!entry) {
-      entry = { value: null, ready: null };
-      entry.ready = load(path).then((value) => { entry.value = value; });
+      entry = { path, load, value: null, ready: null };
       this.byPath.set(path, entry);
     }
     return entry;
   }
 
-  // Returns the loads the new table entries wait for.
-  follow() {
+  // Starts the entry's load unless it has started; the promise settles once it is there.
+  fetch(entry) {
+    entry.ready ??= entry.load(entry.path).then((value) => { entry.value = value; });
+    return entry.ready;
+  }
+
+  // The picture of a table index for drawing: null while it loads, which it then starts.
+  picture(index) {
+    const entry = this.pictures[index];
+    if (!entry) return null;
+    if (!entry.ready) this.fetch(entry);
+    return entry.value;
+  }
+
+  // Takes up the tables' new entries. Sounds load at once, since a clip cannot wait for its
+  // first playing; pictures load at once only when asked (the first scene, behind the bar).
+  // Returns the loads started.
+  follow(picturesNow = false) {
     const waits = [];
     for (let i = this.pictures.length; i < this.api.pictureCount(); ++i) {
       this.pictures.push(this.entry(this.api.picturePath(i), loadPicture));
-      waits.push(this.pictures[i].ready);
+      if (picturesNow) waits.push(this.fetch(this.pictures[i]));
     }
     for (let i = this.sounds.length; i < this.api.soundCount(); ++i) {
       this.sounds.push(this.entry(this.api.soundPath(i), loadSound));
-      waits.push(this.sounds[i].ready);
+      waits.push(this.fetch(this.sounds[i]));
     }
     return waits;
   }
 
-  // The other scenes' pictures and sounds, a few at a time, while the game plays.
+  // Every other picture and sound of the content, one at a time whenever the page is idle.
   async loadTheRest(files) {
-    const queue = files.filter((file) => PICTURE_FILE.test(file) || SOUND_FILE.test(file));
-    const worker = async () => {
-      for (let file; (file = queue.shift()) !== undefined;) {
-        await this.entry(file, PICTURE_FILE.test(file) ? loadPicture : loadSound).ready;
-      }
-    };
-    await Promise.all(Array.from({ length: BACKGROUND_LOADS }, worker));
+    const idle = () => new Promise((resolve) =>
+      (window.requestIdleCallback ?? ((f) => setTimeout(f, 16)))(resolve, { timeout: 1000 }));
+    for (const file of files) {
+      if (!PICTURE_FILE.test(file) && !SOUND_FILE.test(file)) continue;
+      await idle();
+      await this.fetch(this.entry(file, PICTURE_FILE.test(file) ? loadPicture : loadSound));
+    }
   }
 }
 
@@ -336,7 +353,7 @@ class Screen {
       ctx.fillRect(x, y, w, h);
       return;
     }
-    const image = this.assets.pictures[picture]?.value;
+    const image = this.assets.picture(picture);
     if (!image) return;
     const isWhite = r === 1 && g === 1 && b === 1;
     ctx.drawImage(isWhite ? image : this.tint(picture, image, r, g, b), x, y, w, h);
@@ -556,7 +573,7 @@ async function start() {
   const sound = new Sound(api, assets);
   const stats = new FrameStats();
   exposeForTests(api, screen, stats);
-  await withLoadingBar(assets.follow());
+  await withLoadingBar(assets.follow(true));
   listenForInput(api, screen, sound);
   runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats });
   assets.loadTheRest(files);
