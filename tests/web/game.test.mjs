@@ -1,6 +1,6 @@
 // The real game in the browser: New game reaches the game scene 5 s after the press, a hotspot
 // changes the view and the back key returns; Continue restores what the store held; the game plays
-// on with storage blocked; ?ads= reaches the rewarded placement. Skipped, with a line saying why,
+// on with storage blocked; every ?ads= path of the rewarded ad reaches the hint gate. Skipped, with a line saying why,
 // while the content has no TitleScene and GameScene.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -99,22 +99,39 @@ describe('the game', gameOnly, () => {
     await context.close();
   });
 
-  test('?ads= reaches the rewarded placement: a failed load opens the hints without an ad',
-       async (t) => {
-    for (const [ads, loadMiss] of [['', '0'], ['fail-load', '1']]) {
-      const { context, page, seen } = await openGame(site, `?scene=${GAME.scene}&ads=${ads}`);
-      await waitForFrames(page, 60);
-      if (await get(page, `${GAME.rewarded}.rewardedAd`) !== 'set') {
-        t.skip(`${GAME.rewarded} has not asked for a rewarded ad yet`);
-        await context.close();
-        return;
+  // Each path of the rewarded ad, played with real taps from the menu's hint button: what the
+  // hint button gives afterwards follows the game's rules.
+  const HINT_PATHS = [
+    // ?ads=, whether the first ad loads, LoadMiss after the watch choice, whether the hint button
+    // asks first, whether a video plays to its close button
+    { ads: '', loads: true, loadMiss: '0', dialog: true, closesVideo: true },
+    { ads: 'fail-load', loads: false, loadMiss: '1', dialog: false, closesVideo: false },
+    { ads: 'fail-show', loads: true, loadMiss: '1', dialog: true, closesVideo: false },
+  ];
+  for (const path of HINT_PATHS) {
+    test(`?ads=${path.ads}: the hint button ${path.dialog ? 'asks first' : 'opens the hints'}`,
+         async () => {
+      const { context, page, seen } = await openGame(site, `?scene=${GAME.scene}&ads=${path.ads}`);
+      await page.waitForTimeout(1500); // the simulated load takes 0.5 s; the start fade settles
+      assert.equal(await get(page, `${GAME.rewarded}.LoadMiss`), path.loads ? '0' : '1');
+      await tap(page, 'AAAAMenu_open');
+      await waitForValue(page, 'Menu_Go.active', '1');
+      await tap(page, 'AAAAKouryaku_Check');
+      if (path.dialog) {
+        await waitForValue(page, 'KouryakuCheck_Go.active', '1');
+        assert.equal(await get(page, 'Kouryaku_Go.active'), '0', 'the hints opened before the ad');
+        await tap(page, 'AAAAKouryaku_Miru');
+        await waitForValue(page, `${GAME.rewarded}.Kouryaku_In`, '1');
+        if (path.closesVideo) {
+          await page.locator('#video-close').click({ timeout: 20000 });
+        }
+        await waitForValue(page, `${GAME.rewarded}.A.active`, '1', 20000);
+        assert.equal(await get(page, `${GAME.rewarded}.LoadMiss`), path.loadMiss);
+        await tap(page, 'AAAAKouryaku_Check');
       }
-      await page.waitForTimeout(1000); // the simulated load takes 0.5 s
-      assert.equal(await get(page, `${GAME.rewarded}.LoadMiss`), loadMiss, `?ads=${ads}`);
+      await waitForValue(page, 'Kouryaku_Go.active', '1');
       assertClean(seen, await violations(page));
       await context.close();
-    }
-  });
+    });
+  }
 });
-
-
