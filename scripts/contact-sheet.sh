@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# Renders every picture of content/art/ into PNG contact sheets under build/contact-sheets/
-# (or the folder given), after regenerating the art, so the game's whole look can be reviewed.
+# Renders the pictures the shipped scenes show into PNG contact sheets with headless Chromium:
+# every view as first shown, every picture list, every other picture, at the size a 390 px wide
+# phone shows them. Writes to build/contact-sheets/ (or the folder given), never into git.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if ! command -v rsvg-convert >/dev/null; then
-  echo "contact-sheet: rsvg-convert is missing (Debian package librsvg2-bin)" >&2
-  exit 1
-fi
-python3 "$root/content/tools/art/build.py"
+"$root/scripts/install-deps.sh" sheets
 python3 "$root/content/tools/art/contact.py" "${1:-$root/build/contact-sheets}"

@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh web      emscripten, CMake, JSON headers and Node.js: build and serve the page
 #   scripts/install-deps.sh web-test Chromium, fonts for Japanese text, npm: the browser tests
 #   scripts/install-deps.sh sounds   sox, to make the game's sounds again
+#   scripts/install-deps.sh sheets   Python and Chromium: the contact sheets of the pictures
 # A package counts as there when dpkg has it or a command of its name is on PATH (Node.js from
 # another source brings its own npm, which Debian's npm package would fight).
 set -euo pipefail
@@ -13,6 +14,7 @@ declare -A groups=(
   [web]="cmake make nlohmann-json3-dev emscripten nodejs"
   [web-test]="chromium fonts-noto-cjk npm"
   [sounds]="sox"
+  [sheets]="python3 chromium"
 )
 
 wanted=()

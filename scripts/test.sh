@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the native tests, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the check of the shipped scenes, and the browser tests of the web
-# build in headless Chromium. Installs what a fresh Debian machine lacks first.
+# UndefinedBehaviorSanitizer, the check of the shipped scenes, the contact sheets of their
+# pictures (build/contact-sheets/, for review), and the browser tests of the web build in
+# headless Chromium. Installs what a fresh Debian machine lacks first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh native web web-test
@@ -16,6 +17,7 @@ cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan -j"$jobs" --output-on-failure
 
 build/escape check --content content
+scripts/contact-sheet.sh build/contact-sheets
 
 scripts/build-web.sh
 tests/web/run.sh build-web

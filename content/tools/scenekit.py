@@ -284,8 +284,9 @@ class Board:
     def fit_to_art(self):
         """Moves every object of a view onto the place where the view's drawing shows its thing,
         at that size (call once all rooms are built). An object the drawing has no place for
-        takes the place of a child lying exactly over it (a picture carrying its button), else
-        keeps its place in its parent, moved and scaled with it.
+        takes the place its picture has in the drawing (a lit mark), else that of a child lying
+        exactly over it (a picture carrying its button), else keeps its place in its parent,
+        moved and scaled with it.
 
         The drawing shows small things inside larger tappable places (a keyhole in a door, a
         wrench in a bucket), so the bare buttons of a view lie below its other objects, the
@@ -305,7 +306,9 @@ def _paint_order(node):
 
 
 def _spot_of(view, node):
-    spot = art.spot(view, node["name"])
+    image = node.get("image")
+    spot = art.spot(view, node["name"]) or art.overlay_spot(image if isinstance(image, str)
+                                                            else None)
     for child in node.get("children", []) if spot is None else ():
         if child.get("size") == node.get("size") and not any(child.get("position", [0, 0])):
             spot = art.spot(view, child["name"])

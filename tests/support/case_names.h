@@ -23,6 +23,9 @@ inline std::string caseName(std::size_t index, std::string_view text) {
     if (word) name += c;
     gap = !word;
   }
+  // A name of digits alone would read as a bare case number, which ctest replaces by the
+  // parameter's printed text.
+  if (name.find('_') == std::string::npos) name += text.empty() ? "_empty" : "_symbols";
   return name;
 }
 

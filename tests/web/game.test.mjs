@@ -1,7 +1,7 @@
 // The real game in the browser: New game reaches the game scene 5 s after the press, a hotspot
 // changes the view and the back key returns; Continue restores what the store held; the game plays
-// on with storage blocked; every ?ads= path of the rewarded ad reaches the hint gate. Skipped, with a line saying why,
-// while the content has no TitleScene and GameScene.
+// on with storage blocked; every ?ads= path of the rewarded ad reaches the hint gate. Skipped, with
+// a line saying why, while the content has no TitleScene and GameScene.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 

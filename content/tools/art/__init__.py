@@ -213,6 +213,13 @@ def spot(view, name):
     return cell(rect) if rect else None
 
 
+def overlay_spot(picture):
+    """Where an overlay picture of a list (a lit mark, a lid, a glow) lies in the view that shows
+    it, as ((x, y), (w, h)) in cell coordinates, or None for any other picture."""
+    entry = EXTRA_OVERLAYS.get(picture)
+    return cell(entry[1]) if entry else None
+
+
 def save_glyphs():
     """Keeps the glyph file to the glyphs drawn in this run (call after generating everything)."""
     text.GLYPHS.save(keep=text.USED)

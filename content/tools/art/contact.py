@@ -1,86 +1,206 @@
 #!/usr/bin/env python3
-"""Renders every SVG of content/art/ into PNG contact sheets under build/contact-sheets/, so the
-whole game's look can be reviewed at once. Views are drawn 380 px wide, the size a 390 px wide
-phone shows them at, so a clue that reads on the sheet reads in the game.
+"""Renders the pictures the shipped scenes show into PNG contact sheets with headless Chromium,
+so the game's whole look can be reviewed at once: every view as the game first shows it (its
+picture with the objects shown at the start in their places), every picture list of a
+manager's fields in its order, and every other picture.
 
-Run: python3 content/tools/art/contact.py [OUT_DIR]   (needs rsvg-convert, Debian librsvg2-bin)
+Everything is drawn at the size a 390 px wide phone shows it (the 720-unit screen scaled to
+390 px, times the scale of the object showing the picture), so a clue that reads on the sheet
+reads in the game.
+
+Run: python3 content/tools/art/contact.py [OUT_DIR]   (default build/contact-sheets; needs
+Chromium, Debian package chromium; scripts/contact-sheet.sh installs it)
 """
 
-import base64
+import html
+import json
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent))
-
-from art import text as T  # noqa: E402
-from art.svg import Doc  # noqa: E402
-
-ROOT = HERE.parents[2]
-ART = ROOT / "content" / "art"
-PHONE_W = 380  # a view's width on a 390 px wide screen
-CELL_W, CELL_H, LABEL_H = 400, 360, 26
-COLUMNS, ROWS = 4, 4
-
-# Sheet groups: (file prefix, title, test on the picture's name).
-GROUPS = (
-    ("views", "Views at phone size", lambda n: n.startswith("game_view_")),
-    ("objects", "Things that come and go in the views",
-     lambda n: n.startswith(("game_obj_", "game_pickup_", "game_doormove", "game_glow",
-                             "game_omikuzi", "game_lock_Tentou"))),
-    ("locks", "Wheels, dials, windows, coin holes",
-     lambda n: n.startswith(("game_lock_", "game_coin", "game_set_piece"))),
-    ("items", "Item bar and close-ups",
-     lambda n: n.startswith(("game_slot", "game_closeup", "game_item", "game_magnifier"))),
-    ("pages", "Notebook and hint pages", lambda n: n.startswith(("game_book_", "game_hint_"))),
-    ("screens", "Title, menu, buttons, fades and ending", lambda n: True),
-)
+ROOT = Path(__file__).resolve().parents[3]
+CONTENT = ROOT / "content"
+SCENES = ("TitleScene", "GameScene")
+PHONE = 390 / 720  # screen pixels per scene unit on a 390 px wide phone
+SHEET_W, MAX_SHEET_H = 820, 1400  # two views a row: the sheet shows at 1:1 on a screen
+GAP, LABEL_H, TITLE_H = 14, 22, 44
+STYLE = ("body{margin:0;background:#3a3430;font:14px sans-serif;color:#e8dcc4}"
+         "h1{position:absolute;left:14px;top:6px;margin:0;font-size:22px;color:#f4ead4}"
+         ".c{position:absolute;background:#4a433e;overflow:hidden}"
+         ".c img{position:absolute}"
+         ".l{position:absolute;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}"
+         ".h{position:absolute;font-size:17px;font-weight:bold;color:#f4ead4}")
+HEADING = None  # a cell of this width starts a new row under a heading
 
 
-def rasterize(svg_path, png_path, width, height):
-    subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", str(png_path),
-                    str(svg_path)], check=True)
-
-
-def fitted(w, h, box_w, box_h):
-    scale = min(box_w / w, box_h / h)
-    return max(1, round(w * scale)), max(1, round(h * scale))
+# ---- Reading the scenes ----
 
 
 def svg_size(path):
-    head = path.read_text(encoding="utf-8")[:300]
-    import re
-
-    w = float(re.search(r'width="([\d.]+)"', head).group(1))
-    h = float(re.search(r'height="([\d.]+)"', head).group(1))
-    return w, h
+    head = path.read_text(encoding="utf-8")[:400]
+    return tuple(float(re.search(rf'\b{key}="([\d.]+)"', head)[1]) for key in ("width", "height"))
 
 
-def sheet(title, entries, out_png, work):
-    rows = (len(entries) + COLUMNS - 1) // COLUMNS
-    width, height = COLUMNS * CELL_W, 50 + rows * (CELL_H + LABEL_H)
-    doc = Doc(width, height)
-    doc.rect(0, 0, width, height, "#3a3430")
-    T.draw(doc, title, 16, 36, 26, "#f4ead4", "bold")
-    for i, path in enumerate(entries):
-        x, y = (i % COLUMNS) * CELL_W, 50 + (i // COLUMNS) * (CELL_H + LABEL_H)
-        w, h = svg_size(path)
-        box_w = PHONE_W if path.name.startswith("game_view_") else CELL_W - 16
-        tw, th = fitted(w, h, box_w, CELL_H - 10)
-        png = work / (path.stem + ".png")
-        rasterize(path, png, tw, th)
-        data = base64.b64encode(png.read_bytes()).decode()
-        doc.rect(x + 6, y + LABEL_H, CELL_W - 12, CELL_H - 4, "#4a433e")
-        doc.add(f'<image x="{x + (CELL_W - tw) / 2:.0f}" y="{y + LABEL_H + 2}" width="{tw}" '
-                f'height="{th}" href="data:image/png;base64,{data}"/>')
-        label = path.stem.removeprefix("game_")
-        T.draw(doc, label, x + 8, y + LABEL_H - 6, T.fit(label, CELL_W - 16, 17, "sans", 9),
-               "#e8dcc4", "sans")
-    sheet_svg = work / (out_png.stem + ".svg")
-    sheet_svg.write_text(doc.svg(), encoding="utf-8")
-    rasterize(sheet_svg, out_png, width, height)
+def picture_of(node):
+    image = node.get("image")
+    return image.get("picture") if isinstance(image, dict) else image
+
+
+class SceneFile:
+    """A scene's pictures with the scale each is shown at, its picture lists and its views."""
+
+    def __init__(self, name):
+        index = json.loads((CONTENT / "scenes" / "index.json").read_text(encoding="utf-8"))
+        self.data = json.loads((CONTENT / "scenes" / index[name]).read_text(encoding="utf-8"))
+        self.files = {n: CONTENT / p for n, p in self.data["pictures"].items()}
+        self.scale = {}
+        self.lists = {}  # "Object.field" -> picture names
+        for root in self.data["objects"]:
+            self._walk(root, 1.0)
+        for names in self.lists.values():
+            scale = next((self.scale[n] for n in names if n in self.scale), 1.0)
+            for n in names:
+                self.scale.setdefault(n, scale)
+
+    def _walk(self, node, scale):
+        scale *= node.get("scale", 1.0)
+        picture = picture_of(node)
+        if picture:
+            self.scale.setdefault(picture, scale)
+        for component in node.get("components", []):
+            for field, value in component.get("fields", {}).items():
+                if isinstance(value, list) and any(v in self.files for v in value):
+                    names = [v for v in value if v in self.files]
+                    if names not in self.lists.values():
+                        self.lists[f"{node['name']}.{field}"] = names
+        for child in node.get("children", []):
+            self._walk(child, scale)
+
+    def phone_size(self, picture):
+        w, h = svg_size(self.files[picture])
+        factor = PHONE * self.scale.get(picture, 1.0)
+        return round(w * factor), round(h * factor)
+
+    def views(self, names):
+        """(view, [(picture, x, y, w, h) in phone pixels from the cell's top left]) for each
+        view cell, the cell's picture first, then every object shown at the start."""
+        move = next(n for n, _ in self._nodes() if n["name"] == "move")
+        cells = {cell["name"]: cell for cell in move.get("children", [])}
+        for view in names:
+            cell = cells[view]
+            w, h = cell["size"]
+            layers = []
+            self._shown(cell, (w / 2, h / 2), layers, top=True)
+            yield view, layers
+
+    def _shown(self, node, centre, layers, top=False):
+        if node.get("active") is False:
+            return
+        x, y = (0, 0) if top else node.get("position", (0, 0))[:2]
+        cx, cy = centre[0] + x, centre[1] - y
+        picture = picture_of(node)
+        if picture and node.get("size"):
+            w, h = node["size"]
+            layers.append((picture, (cx - w / 2) * PHONE, (cy - h / 2) * PHONE, w * PHONE,
+                           h * PHONE))
+        for child in node.get("children", []):
+            self._shown(child, (cx, cy), layers)
+
+    def _nodes(self):
+        stack = [(n, None) for n in self.data["objects"]]
+        while stack:
+            node, parent = stack.pop()
+            yield node, parent
+            stack += [(c, node) for c in node.get("children", [])]
+
+
+# ---- Laying out the sheets ----
+
+
+def shelf(entries, title):
+    """Packs (label, w, h, layers) cells left to right into rows, a cell of width HEADING
+    starting a new row under its label; yields sheets of HTML."""
+    cells, x, y, row_h = [], GAP, TITLE_H, 0
+    sheets = []
+    for label, w, h, layers in entries:
+        cell_w = SHEET_W - 2 * GAP if w is HEADING else max(w, 150)
+        if w is HEADING and x > GAP or x + cell_w > SHEET_W - GAP:
+            x, y, row_h = GAP, y + row_h + GAP, 0
+        if y + h + LABEL_H > MAX_SHEET_H and cells:
+            sheets.append((cells, y))
+            cells, x, y, row_h = [], GAP, TITLE_H, 0
+        cells.append((label, x, y, cell_w, w, h, layers))
+        x += cell_w + GAP
+        row_h = max(row_h, h + LABEL_H)
+    if cells:
+        sheets.append((cells, y + row_h + GAP))
+    for number, (sheet_cells, height) in enumerate(sheets, start=1):
+        parts = [f"<!doctype html><meta charset=utf-8><style>{STYLE}</style>",
+                 f"<h1>{html.escape(title)} ({number}/{len(sheets)})</h1>"]
+        for label, cx, cy, cell_w, w, h, layers in sheet_cells:
+            if w is HEADING:
+                parts.append(f'<div class=h style="left:{cx}px;top:{cy}px">{html.escape(label)}'
+                             "</div>")
+                continue
+            parts.append(f'<div class=l style="left:{cx}px;top:{cy}px;width:{cell_w}px">'
+                         f"{html.escape(label)}</div>")
+            parts.append(f'<div class=c style="left:{cx}px;top:{cy + LABEL_H}px;width:{w}px;'
+                         f'height:{h}px">')
+            for path, lx, ly, lw, lh in layers:
+                parts.append(f'<img src="{path.as_uri()}" style="left:{lx:.1f}px;top:{ly:.1f}px;'
+                             f'width:{lw:.1f}px;height:{lh:.1f}px">')
+            parts.append("</div>")
+        yield "".join(parts), SHEET_W, max(height, TITLE_H + 40)
+
+
+def single(scene, picture):
+    w, h = scene.phone_size(picture)
+    return (picture, w, h, [(scene.files[picture], 0, 0, w, h)])
+
+
+def sheet_groups():
+    """(file prefix, title, cells) of every sheet group."""
+    layout = json.loads((CONTENT / "design" / "layout.json").read_text(encoding="utf-8"))
+    game, title = SceneFile("GameScene"), SceneFile("TitleScene")
+    views = []
+    for view, layers in game.views(layout["views"]):
+        w, h = round(layers[0][3]), round(layers[0][4])
+        views.append((view, w, h, [(game.files[p], x, y, lw, lh) for p, x, y, lw, lh in layers]))
+    yield "views", "Views as first shown, at phone size", views
+    listed, lists = set(), []
+    for scene in (title, game):
+        for name, pictures in scene.lists.items():
+            listed.update(pictures)
+            lists.append((name, HEADING, 0, []))
+            lists += [single(scene, p) for p in pictures]
+    yield "lists", "Picture lists of the managers' fields", lists
+    for scene in (title, game):
+        rest = [p for p in scene.files if p not in listed and not p.startswith("game_view_")]
+        yield f"pictures-{scene.data['scene']}", f"{scene.data['scene']}: other pictures", [
+            single(scene, p) for p in sorted(rest)]
+
+
+# ---- Rendering ----
+
+
+def chromium():
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        if shutil.which(name):
+            return shutil.which(name)
+    raise SystemExit("contact sheets: Chromium is missing (scripts/install-deps.sh sheets)")
+
+
+def render(browser, page, png, width, height):
+    subprocess.run([browser, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                    "--force-device-scale-factor=1", "--virtual-time-budget=10000",
+                    f"--window-size={width},{height}", f"--screenshot={png}", page.as_uri()],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not png.exists():
+        raise SystemExit(f"contact sheets: Chromium wrote no {png.name}")
 
 
 def main():
@@ -88,22 +208,17 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     for old in out.glob("*.png"):
         old.unlink()
-    remaining = sorted(ART.glob("*.svg"), key=lambda p: p.name)
-    if not remaining:
-        raise SystemExit(f"contact sheets: no pictures in {ART} (run content/tools/art/build.py)")
-    count = 0
+    browser = chromium()
+    jobs = []
     with tempfile.TemporaryDirectory() as tmp:
-        work = Path(tmp)
-        for prefix, title, wanted in GROUPS:
-            group = [p for p in remaining if wanted(p.stem)]
-            remaining = [p for p in remaining if p not in group]
-            per_sheet = COLUMNS * ROWS
-            for start in range(0, len(group), per_sheet):
-                part = group[start:start + per_sheet]
-                number = start // per_sheet + 1
-                sheet(f"{title} ({number})", part, out / f"{prefix}-{number:02d}.png", work)
-                count += 1
-    print(f"contact sheets: {count} sheets in {out}")
+        for prefix, title, cells in sheet_groups():
+            for number, (page_html, width, height) in enumerate(shelf(cells, title), start=1):
+                page = Path(tmp) / f"{prefix}-{number:02d}.html"
+                page.write_text(page_html, encoding="utf-8")
+                jobs.append((page, out / f"{prefix}-{number:02d}.png", width, height))
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            list(pool.map(lambda job: render(browser, *job), jobs))
+    print(f"contact sheets: {len(jobs)} sheets in {out}")
 
 
 if __name__ == "__main__":

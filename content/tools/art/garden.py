@@ -255,14 +255,14 @@ def KADO1(v):
     d = v.doc
     garden(d, 320)
     K.kadomatsu(d, 350, 600, 2.6, ribbon="bamboo")
-    K.caption(d, "A red ribbon is knotted round the bamboo.", 110, 30, 560)
+    K.caption(d, "A red ribbon is knotted round the bamboo.", 110, 30, 560, opacity=1)
 
 
 def KADO2(v):
     d = v.doc
     garden(d, 320)
     K.kadomatsu(d, 300, 600, 2.6, ribbon="plum")
-    K.caption(d, "A red ribbon is knotted round the plum sprig.", 110, 30, 560)
+    K.caption(d, "A red ribbon is knotted round the plum sprig.", 110, 30, 560, opacity=1)
 
 
 def EPASS(v):
@@ -347,7 +347,7 @@ def cup_on_tray(d, k, full=False):
     if full:
         K.light(d, cx, cy, 90, P.GLOW, .7, name=f"cup{k}")
     K.sake_cup(d, cx, cy, 62, CUP_MOTIFS[k], full=full)
-    T.draw(d, CUP_MOTIFS[k], cx, cy + 80, 28, P.INK, "serif", "middle")
+    T.draw(d, CUP_MOTIFS[k], cx, cy + 80, 28, P.PAPER, "serif", "middle")
     if full:
         T.draw(d, "full", cx, cy - 44, 26, P.LACQUER, "bold", "middle")
 
@@ -361,7 +361,7 @@ def SAKEPASS(v):
     for k in range(4):
         cup_on_tray(d, k)
         cx, cy = CUPS[k]
-        v.spot(f"APush_Tentou4_{k + 1}", cx - 72, cy - 60, 144, 140)
+        v.spot(f"APush_Tentou4_{k + 1}", cx - 72, cy - 60, 144, 112)  # the name stays clear
     d.rect(40, 440, 620, 100, P.LACQUER_BLACK, **K.ink(3))
     d.rect(300, 472, 100, 30, P.BRASS, rx=10, **K.ink(2.5))
     v.spot("AButton_Pass_Open11", 280, 450, 140, 90)

@@ -152,7 +152,7 @@ def YUNOMI1(v):
     d.ellipse(350, 223, 120, 30, "#9bb06a")
     d.path("M352 246V180", "none", stroke="#6d7d3a", stroke_width=7)
     d.ellipse(352, 178, 6, 9, "#6d7d3a")
-    K.caption(d, "A tea stalk stands upright: a lucky sign for the new year.", 80, 28)
+    K.caption(d, "A tea stalk stands upright: a lucky sign for the new year.", 100, 28)
     K.vignette(d)
 
 
@@ -414,7 +414,7 @@ def KAKEZIKU(v):
     T.draw(d, "鳥を", 160, 215, 50, P.INK, "jp", "middle")
     T.draw(d, "四つ", 160, 280, 50, P.INK, "jp", "middle")
     d.rect(62, 300, 196, 130, P.PAPER, fill_opacity=.9)
-    T.block(d, "four of the thousand-year bird", 70, 336, 180, 28, P.INK, "serif", "middle")
+    T.block(d, "four of the thousand-year bird", 70, 336, 180, 24, P.INK, "serif", "middle")
     v.spot("AKakezikuup", 50, 10, 220, 450)
     # The staggered shelves.
     K.shelf(d, 330, 150, 170)
@@ -492,7 +492,7 @@ def KAKEZIKUUP2(v):
         v.spot(f"Push_Coin_{k + 1}", cx - 80, 140, 160, 160)
     knob(d, 350, 450, 34)
     v.spot("AButton_Pass_Open7", 290, 400, 120, 110)
-    T.draw(d, "the coins' close-ups show the same designs", 350, 550, 26, P.INK_SOFT, "serif",
+    T.draw(d, "the coins' close-ups show the same designs", 350, 550, 26, P.INK, "serif",
            "middle")
 
 

@@ -256,7 +256,7 @@ def notebook_page(number, w, h):
         T.draw(d, "notebook", 320, 140, 34, P.INK, "serif-bold", "middle")
         T.draw(d, "for my", 320, 196, 28, P.INK_SOFT, "serif", "middle")
         T.draw(d, "grandchild", 320, 232, 28, P.INK_SOFT, "serif", "middle")
-        T.draw(d, "next page", 600, 316, 20, P.PAPER, "serif", "end")
+        T.draw(d, "next page", 610, 312, 28, P.PAPER, "serif", "end")
         return d.svg()
     text = pages("## The notebook").get(number, "")
     d.path("M10 14Q160 0 310 20Q460 0 610 14V320Q460 306 310 326Q160 306 10 320Z", P.PAPER,
