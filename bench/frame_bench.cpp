@@ -4,8 +4,11 @@
 // occasional slow path would land inside the frame budget of a phone.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "bench/alloc_count.h"
 #include "bench/fixture.h"
+#include "game/classes.h"
 
 namespace bench {
 namespace {
@@ -13,6 +16,23 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Enough frames for every start step to have run and every buffer to have reached its size.
 constexpr int kWarmUpFrames = 120;
+
+// Warms the loaded scene up, then times steady frames and counts their heap allocations.
+void timeSteadyFrames(benchmark::State& state, engine::Engine& engine) {
+  for (int i = 0; i < kWarmUpFrames; ++i) engine.frame(kFrameSeconds);
+  if (auto faults = engine.takeFaults(); !faults.empty()) {
+    state.SkipWithError(faults.front().c_str());
+    return;
+  }
+  AllocationWatch steady;
+  for (auto _ : state) {
+    engine.frame(kFrameSeconds);
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(steady.count()), benchmark::Counter::kAvgIterations);
+  state.counters["draws"] = static_cast<double>(engine.displayList().size());
+}
 
 void BM_Frame(benchmark::State& state) {
   BusyContent content;
@@ -26,22 +46,24 @@ void BM_Frame(benchmark::State& state) {
     state.SkipWithError(problem.c_str());
     return;
   }
-  for (int i = 0; i < kWarmUpFrames; ++i) engine.frame(kFrameSeconds);
-  if (auto faults = engine.takeFaults(); !faults.empty()) {
+  timeSteadyFrames(state, engine);
+}
+BENCHMARK(BM_Frame);
+
+// One frame of the real game scene on the first view: the four managers' per-frame steps (the
+// item bar and world pictures drawn from state, every progress key written), the lantern's
+// delayed calls and the display list.
+void BM_GameSceneFrame(benchmark::State& state) {
+  static const engine::ClassCatalog classes(game::allClasses());
+  BenchEngine bench(std::filesystem::path(ESCAPE_SOURCE_DIR) / "content", classes);
+  engine::Engine& engine = bench.engine();
+  if (auto faults = engine.loadSceneNow("GameScene"); !faults.empty()) {
     state.SkipWithError(faults.front().c_str());
     return;
   }
-
-  AllocationWatch steady;
-  for (auto _ : state) {
-    engine.frame(kFrameSeconds);
-    benchmark::ClobberMemory();
-  }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(steady.count()), benchmark::Counter::kAvgIterations);
-  state.counters["draws"] = static_cast<double>(engine.displayList().size());
+  timeSteadyFrames(state, engine);
 }
-BENCHMARK(BM_Frame);
+BENCHMARK(BM_GameSceneFrame);
 
 }  // namespace
 }  // namespace bench

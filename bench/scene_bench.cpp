@@ -1,6 +1,7 @@
 // Loading a scene by name as a scene change does: reading the index and the scene file, checking
 // and building everything, then replacing the running scene. Measured on the demo scene from
-// content/ and on the 300-object busy scene, with the allocations per load beside the time.
+// content/, on the game scene and on the 300-object busy scene, with the allocations per load
+// beside the time.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -26,12 +27,24 @@ void loadRepeatedly(benchmark::State& state, const std::filesystem::path& conten
       benchmark::Counter(static_cast<double>(loads.count()), benchmark::Counter::kAvgIterations);
 }
 
+const engine::ClassCatalog& gameClasses() {
+  static const engine::ClassCatalog classes(game::allClasses());
+  return classes;
+}
+
 void BM_LoadDemoScene(benchmark::State& state) {
-  static const engine::ClassCatalog gameClasses(game::allClasses());
-  loadRepeatedly(state, std::filesystem::path(ESCAPE_SOURCE_DIR) / "content", gameClasses,
+  loadRepeatedly(state, std::filesystem::path(ESCAPE_SOURCE_DIR) / "content", gameClasses(),
                  "DemoScene");
 }
 BENCHMARK(BM_LoadDemoScene);
+
+// The game scene itself, as Continue and New game load it: its whole view board and every
+// manager's objects.
+void BM_LoadGameScene(benchmark::State& state) {
+  loadRepeatedly(state, std::filesystem::path(ESCAPE_SOURCE_DIR) / "content", gameClasses(),
+                 "GameScene");
+}
+BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBusyScene(benchmark::State& state) {
   BusyContent content;

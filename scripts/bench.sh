@@ -86,9 +86,12 @@ us() { [[ -z "$1" ]] || awk -v n="$1" 'BEGIN { print n / 1000 }'; }
 echo
 echo "Summary"
 row "frame, 300 objects" "$(us "$(ns '^BM_Frame$')")" "us" 20
+row "frame, game scene" "$(us "$(ns '^BM_GameSceneFrame$')")" "us" 20
 row "store write (slowest kind)" "$(ns '^BM_Write')" "ns" 50
 row "scene load, demo" "$(us "$(ns '^BM_LoadDemoScene$')")" "us"
 row "scene load, 300 objects" "$(us "$(ns '^BM_LoadBusyScene$')")" "us"
+row "scene load, game scene" "$(us "$(ns '^BM_LoadGameScene$')")" "us"
 row "allocations per frame" "$(counter BM_Frame allocs_per_frame)" "" 0
+row "allocations, game frame" "$(counter BM_GameSceneFrame allocs_per_frame)" "" 0
 row "runner peak RSS, demo" "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')" "MB" 50
 exit "$status"
