@@ -254,4 +254,28 @@ TEST(ItemManagerScene, AMissingObjectIsNamedOnceAndTheGameGoesOn) {
   EXPECT_EQ(faults[0].find("conect"), std::string::npos) << "the references are found at start";
 }
 
+// A close-up whose picture the scene left empty, with a picture list left empty too, is no picture
+// of the flask: tapping it gives no bead.
+TEST(ItemManagerScene, AnEmptyCloseUpPictureMatchesNoTap) {
+  testing_support::TempContent content;
+  content.scene("Bare", R"({"scene": "Bare", "objects": [
+    {"name": "ItemManager", "sound": true, "components": [{"class": "ItemManager", "fields": {
+      "About_Item": "Picture"}}]},
+    {"name": "Picture", "image": null}]})");
+  testing_support::TestEngine t(content.dir());
+  t.load("Bare");
+  t.frames(1);
+  t.engine.takeFaults();
+  auto& items = *t.object("ItemManager").getComponent<game::ItemManager>();
+  for (int selection : {0, 4, 5, 6}) {
+    items.item_Flame_Set = selection;
+    ASSERT_EQ(t.engine.callHandler("ItemManager", "Push_About_Item_Change"), "");
+    EXPECT_EQ(items.haveItem12, 0) << "selection " << selection;
+    EXPECT_EQ(items.tama2_In + items.tama6_In, 0) << "selection " << selection;
+    EXPECT_EQ(items.item_Flame_Set, selection);
+  }
+  EXPECT_TRUE(t.audio.take().empty());
+  EXPECT_TRUE(t.engine.takeFaults().empty());
+}
+
 }  // namespace
