@@ -157,6 +157,7 @@ TEST_F(CloseUpTest, TheBattledoreTurnedOverShowsItsBack) {
   expected["ItemManager.item_Flame_Set"] = 0;
   expected["frame.x"] = 300;
   expected["frame.y"] = -252;
+  expected["closeup.entry"] = 35;
   EXPECT_EQ(snapshot(), expected) << "turning it over changes no state";
   frame();
   select(1);

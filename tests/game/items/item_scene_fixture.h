@@ -92,8 +92,9 @@ class ItemSceneTest : public ::testing::Test {
   std::vector<std::string> sounds() { return t.audio.take(); }
   std::string played(platform::SoundRef clip) { return "ItemManager:" + clip->name(); }
 
-  // Every integer and integer list entry of both managers, and the frame: what a refused handler
-  // must leave as it was.
+  // Every integer and integer list entry of both managers, the frame, the close-up (where the
+  // panel stands, whether its close button shows, which entry of about_Item it shows) and the
+  // pictures of the timed uses: what a refused handler must leave as it was.
   std::map<std::string, int> snapshot() {
     std::map<std::string, int> values;
     for (const char* name : {"ItemManager", "MoveManager"}) {
@@ -111,6 +112,17 @@ class ItemSceneTest : public ::testing::Test {
     const platform::Vec3 frame = position("Item_Flame");
     values["frame.x"] = static_cast<int>(frame.x);
     values["frame.y"] = static_cast<int>(frame.y);
+    const platform::Vec3 panel = position("Item_Panel");
+    values["panel.x"] = static_cast<int>(panel.x);
+    values["panel.y"] = static_cast<int>(panel.y);
+    values["closeup.entry"] = -1;
+    const auto& pictures = items().about_Item;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+      if (pictures[i] == objectAt("About_Item")->image()->picture())
+        values["closeup.entry"] = static_cast<int>(i);
+    for (const char* shownObject :
+         {"About_Item_Modori", "TamaGet_Go", "Idobaru_Go", "Kumi1_Go", "Kumi2_Go"})
+      values[std::string("shown.") + shownObject] = active(shownObject);
     return values;
   }
 
