@@ -49,6 +49,12 @@ def button(w, h, label, jp=None, kind="main"):
     d.rect(3, 2, w - 6, h - 8, fill, rx=min(h / 2, 22), **K.ink(3))
     d.rect(9, 8, w - 18, h - 20, "none", rx=min(h / 2 - 6, 16), stroke=P.GOLD,
            stroke_width=2)
+    if h > w * 1.4:  # a tall narrow button: a three-bar mark over its label, both large
+        for k in range(3):
+            d.rect(w * .24, h * (.2 + k * .1), w * .52, h * .045, P.GOLD_LIGHT, rx=h * .02)
+        size = T.fit(label, w - 24, 22, "bold", 12)
+        T.draw(d, label, w / 2, h * .74, size, ink, "bold", "middle")
+        return d.svg()
     size = T.fit(label, w - (70 if jp else 30), min(40, h * .42), "bold", 12)
     x = w / 2 + (18 if jp else 0)
     T.draw(d, label, x, h / 2 + size * .33, size, ink, "bold", "middle")
