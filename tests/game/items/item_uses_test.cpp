@@ -142,6 +142,29 @@ TEST_F(ItemUseTest, TheUseButtonsLieInTheirViews) {
 
 // ---- Timed uses ----
 
+TEST_F(ItemUseTest, ATimedUseBlocksBackFromTheTapUntilItsLastStep) {
+  const struct {
+    const char* handler;
+    double lastStep;  // seconds after the tap
+  } timed[] = {{"ARenti_ari", 1}, {"ABaru_ari", 2}, {"ATamaGet_ari", 2}, {"AKumi_ari", 4}};
+  for (const auto& use : timed) {
+    ready(named(use.handler));
+    call(use.handler);
+    int framesFree = 0;
+    for (int f = 0; f < static_cast<int>((use.lastStep - 0.05) / items_testing::kFrame); ++f) {
+      frame();
+      if (!blocked() || !t.object("No_Back").activeSelf()) ++framesFree;
+    }
+    EXPECT_EQ(framesFree, 0) << use.handler;
+    EXPECT_EQ(press("BackButton"), "'BackButton' lies under 'No_Back'") << use.handler;
+    advance(0.1);
+    EXPECT_FALSE(blocked()) << use.handler;
+    EXPECT_FALSE(t.object("No_Back").activeSelf()) << use.handler;
+    call("Push_About_Item_End");  // the close-up, opened by some last steps, lies over back
+    EXPECT_EQ(press("BackButton"), "") << use.handler << ": back works again";
+  }
+}
+
 TEST_F(ItemUseTest, TheWrenchTurnsTheBoltASecondLater) {
   ready(named("ARenti_ari"));
   call("ARenti_ari");
