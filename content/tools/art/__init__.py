@@ -80,10 +80,12 @@ def _extra_svg(name, w, h):
 
 # ---- The picture table ----
 
-# Buttons that are real screen buttons (the rest of game_btn_* are tappable places in a view).
+# Buttons that are real screen buttons (the rest of game_btn_* are tappable places in a view):
+# label, Japanese mark and the part of the width the label keeps to (the music switch carries
+# its on/off sign on its right half).
 UI_BUTTONS = {
     "AAAAMenu_open": ("menu", None), "AAAAMenu_close": ("close", None),
-    "AAAABGM_ONOFF": ("music", "音"), "AAAAKouryaku_Check": ("hints", "ヒ"),
+    "AAAABGM_ONOFF": ("music", "音", .5), "AAAAKouryaku_Check": ("hints", "ヒ"),
     "AAAAKouryaku_Miru": ("watch", None), "AAAAKouryaku_Minai": ("no thanks", None),
     "AAAAKouryaku_Close": ("close", None), "AAPush_Another": ("Back to the title", None),
     "AAPush_Review": ("Rate the game", None),
@@ -107,8 +109,8 @@ def _hotspot(w, h):
 
 def _game_button(name, w, h):
     if name in UI_BUTTONS:
-        label, jp = UI_BUTTONS[name]
-        return ui.button(w, h, label, jp)
+        label, jp, *room = UI_BUTTONS[name]
+        return ui.button(w, h, label, jp, room=room[0] if room else 1.0)
     return _hotspot(w, h)
 
 
@@ -150,7 +152,7 @@ PATTERNS = [
     (r"game_obj_(\w+)", lambda m, w, h: _world_object(m[1], w, h)),
     (r"(game_(?:doormove|glow|glow_far|omikuzi)_\d|game_lock_Tentou\d_lit_\d)",
      lambda m, w, h: _extra_svg(m[1], w, h)),
-    (r"game_btn_(\w+?)(?:_[A-Z0-9]+)?", lambda m, w, h: _game_button(m[1], w, h)),
+    (r"game_btn_(\w+)", lambda m, w, h: _game_button(m[1], w, h)),
     (r"game_lock_(\w+?)_(\d+)", lambda m, w, h: _lock_picture(m[1], int(m[2]), w, h)),
     (r"game_lock_\w+_lit_\d+", lambda m, w, h: things.glow_mark(w, h)),
     (r"game_lock_unused", lambda m, w, h: ui.black(w, h, "#6d5f50")),

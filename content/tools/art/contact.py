@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Renders the pictures the shipped scenes show into PNG contact sheets with headless Chromium,
 so the game's whole look can be reviewed at once: every view as the game first shows it (its
-picture with the objects shown at the start in their places), every picture list of a
-manager's fields in its order, and every other picture.
+picture with the objects shown at the start in their places), the title and the game's panels
+as they open, every picture list of a manager's fields in its order, and every other picture.
 
 Everything is drawn at the size a 390 px wide phone shows it (the 720-unit screen scaled to
 390 px, times the scale of the object showing the picture), so a clue that reads on the sheet
@@ -35,6 +35,9 @@ STYLE = ("body{margin:0;background:#3a3430;font:14px sans-serif;color:#e8dcc4}"
          ".l{position:absolute;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}"
          ".h{position:absolute;font-size:17px;font-weight:bold;color:#f4ead4}")
 HEADING = None  # a cell of this width starts a new row under a heading
+# The game scene's panels and screens drawn whole on the screens sheets.
+SCREENS = ("Menu_Go", "KouryakuCheck_Go", "Kouryaku_Go", "Item_Panel", "ItemBar",
+           "OPENURL_Gamen")
 
 
 # ---- Reading the scenes ----
@@ -85,30 +88,32 @@ class SceneFile:
         factor = PHONE * self.scale.get(picture, 1.0)
         return round(w * factor), round(h * factor)
 
-    def views(self, names):
-        """(view, [(picture, x, y, w, h) in phone pixels from the cell's top left]) for each
-        view cell, the cell's picture first, then every object shown at the start."""
-        move = next(n for n, _ in self._nodes() if n["name"] == "move")
-        cells = {cell["name"]: cell for cell in move.get("children", [])}
-        for view in names:
-            cell = cells[view]
-            w, h = cell["size"]
+    def shown(self, names):
+        """(name, [(picture, x, y, w, h) in phone pixels from the top left of all of them]) for
+        each named object as it first shows: its own picture, then every object under it shown
+        at the start, in painting order."""
+        nodes = {node["name"]: node for node, _ in self._nodes()}
+        for name in names:
             layers = []
-            self._shown(cell, (w / 2, h / 2), layers, top=True)
-            yield view, layers
+            self._shown(nodes[name], (0, 0), 1.0, layers, top=True)
+            left = min(x for _, x, _, _, _ in layers)
+            top = min(y for _, _, y, _, _ in layers)
+            yield name, [(p, x - left, y - top, w, h) for p, x, y, w, h in layers]
 
-    def _shown(self, node, centre, layers, top=False):
-        if node.get("active") is False:
-            return
+    def _shown(self, node, centre, scale, layers, top=False):
+        fades = any(c["class"] in ("fadein", "fadeout") for c in node.get("components", []))
+        if (node.get("active") is False or fades) and not top:
+            return  # hidden, or a cover that fades away
         x, y = (0, 0) if top else node.get("position", (0, 0))[:2]
-        cx, cy = centre[0] + x, centre[1] - y
+        cx, cy = centre[0] + x * scale, centre[1] - y * scale
+        scale *= node.get("scale", 1.0)
         picture = picture_of(node)
         if picture and node.get("size"):
-            w, h = node["size"]
+            w, h = node["size"][0] * scale, node["size"][1] * scale
             layers.append((picture, (cx - w / 2) * PHONE, (cy - h / 2) * PHONE, w * PHONE,
                            h * PHONE))
         for child in node.get("children", []):
-            self._shown(child, (cx, cy), layers)
+            self._shown(child, (cx, cy), scale, layers)
 
     def _nodes(self):
         stack = [(n, None) for n in self.data["objects"]]
@@ -157,6 +162,15 @@ def shelf(entries, title):
         yield "".join(parts), SHEET_W, max(height, TITLE_H + 40)
 
 
+def composites(scene, names):
+    cells = []
+    for name, layers in scene.shown(names):
+        w = round(max(x + lw for _, x, _, lw, _ in layers))
+        h = round(max(y + lh for _, _, y, _, lh in layers))
+        cells.append((name, w, h, [(scene.files[p], x, y, lw, lh) for p, x, y, lw, lh in layers]))
+    return cells
+
+
 def single(scene, picture):
     w, h = scene.phone_size(picture)
     return (picture, w, h, [(scene.files[picture], 0, 0, w, h)])
@@ -166,11 +180,9 @@ def sheet_groups():
     """(file prefix, title, cells) of every sheet group."""
     layout = json.loads((CONTENT / "design" / "layout.json").read_text(encoding="utf-8"))
     game, title = SceneFile("GameScene"), SceneFile("TitleScene")
-    views = []
-    for view, layers in game.views(layout["views"]):
-        w, h = round(layers[0][3]), round(layers[0][4])
-        views.append((view, w, h, [(game.files[p], x, y, lw, lh) for p, x, y, lw, lh in layers]))
-    yield "views", "Views as first shown, at phone size", views
+    yield "views", "Views as first shown, at phone size", composites(game, layout["views"])
+    yield "screens", "Screens and panels as they open", (
+        composites(title, ("Canvas", "NewGameCheck")) + composites(game, SCREENS))
     listed, lists = set(), []
     for scene in (title, game):
         for name, pictures in scene.lists.items():

@@ -41,8 +41,9 @@ def pages(heading):
 # ---- Shared pieces ----
 
 
-def button(w, h, label, jp=None, kind="main"):
-    """A lacquered button with a gold rim and its label; `kind` "plain" is a paper button."""
+def button(w, h, label, jp=None, kind="main", room=1.0):
+    """A lacquered button with a gold rim and its label; `kind` "plain" is a paper button. The
+    label keeps to the left `room` of the width (the rest is left to what lies on the button)."""
     d = Doc(w, h, (0, 0, w, h))
     fill, ink = (P.LACQUER, P.WHITE) if kind == "main" else (P.PAPER, P.INK)
     d.rect(3, 6, w - 6, h - 8, P.SHADOW, rx=min(h / 2, 22), fill_opacity=.3)
@@ -55,8 +56,8 @@ def button(w, h, label, jp=None, kind="main"):
         size = T.fit(label, w - 24, 22, "bold", 12)
         T.draw(d, label, w / 2, h * .74, size, ink, "bold", "middle")
         return d.svg()
-    size = T.fit(label, w - (70 if jp else 30), min(40, h * .42), "bold", 12)
-    x = w / 2 + (18 if jp else 0)
+    size = T.fit(label, w * room - (70 if jp else 30), min(40, h * .42), "bold", 12)
+    x = w * room / 2 + (18 if jp else 0)
     T.draw(d, label, x, h / 2 + size * .33, size, ink, "bold", "middle")
     if jp:
         T.draw(d, jp, 18, h / 2 + 9, 24, P.GOLD_LIGHT, "jp")
@@ -216,7 +217,7 @@ def music_switch(w, h, on):
         d.path("M70 30q10 15 0 30M80 24q16 21 0 42", "none", stroke=P.GOLD_LIGHT, stroke_width=4)
     else:
         d.path("M18 20L72 72", "none", stroke=P.WHITE, stroke_width=6, stroke_linecap="round")
-    T.draw(d, "music on" if on else "music off", 140, 54, 24, P.WHITE, "bold", "middle")
+    T.draw(d, "music on" if on else "music off", 137, 53, 21, P.WHITE, "bold", "middle")
     return d.svg()
 
 
