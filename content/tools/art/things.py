@@ -152,7 +152,7 @@ def closeup(entry, w, h):
     if len(note) > 120:
         # A letter: its words are the picture, the item only a small mark in the corner.
         draw_item(d, entry, w - 70, h - 64, 56)
-        _closeup_text(d, 20, w - 50, h, known[0], note, "")
+        _closeup_text(d, 20, w - 50, h, known[0], note, "", P.INK)
         return d.svg()
     if wide:
         draw_item(d, entry, 12, (h - side) / 2, side)
@@ -163,7 +163,7 @@ def closeup(entry, w, h):
     return d.svg()
 
 
-def _closeup_text(d, x, w, h, title, note, jp):
+def _closeup_text(d, x, w, h, title, note, jp, note_ink=P.INK_SOFT):
     """The item's name and what it shows, as large as the space beside the picture allows."""
     width = w - x - 18
     size = 26
@@ -176,7 +176,7 @@ def _closeup_text(d, x, w, h, title, note, jp):
         size -= 1
     y = T.block(d, title, x, 22 + size, width, size, P.INK, "serif-bold", leading=1.2)
     if note:
-        T.block(d, note, x, y + 6, width, size * .85, P.INK_SOFT, "serif", leading=1.25)
+        T.block(d, note, x, y + 6, width, size * .85, note_ink, "serif", leading=1.25)
     if jp:
         T.draw(d, jp, w - 16, h - 16, 22, P.VERMILION, "jp", "end")
 
