@@ -71,7 +71,7 @@ TEST_F(SceneLoaderTest, AGoodSceneLoadsWithEveryKindOfFieldAssigned) {
 struct FaultCase {
   const char* what;
   std::string text;
-  std::string expected;  // the first line, after the file name
+  std::string expected;   // the first line, after the file name
   std::size_t lines = 1;  // an unusable path also leaves the objects using it without a picture
 };
 

@@ -167,7 +167,8 @@ TEST(RunnerProtocol, AnErrorLetsTheScriptGoOnAndTheExitStatusIsOne) {
 TEST(RunnerProtocol, AStoreFileKeepsProgressBetweenRunsAndABadOneIsKeptAside) {
   testing_support::TempContent folder;
   const std::string store = (folder.dir() / "progress.store").string();
-  const std::string args = "run --content " ESCAPE_SOURCE_DIR "/content --scene DemoScene --store " + store;
+  const std::string args =
+      "run --content " ESCAPE_SOURCE_DIR "/content --scene DemoScene --store " + store;
   EXPECT_EQ(runBinary(args, "store set KEY_T1OPEN 1\n").first, "ok\n");
   EXPECT_EQ(runBinary(args, "store get KEY_T1OPEN\n").first, "1\n");
   folder.write("progress.store", "escape-progress 1\nKEY_T1OPEN=banana\nend 1\n");
