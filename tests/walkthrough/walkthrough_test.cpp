@@ -3,57 +3,14 @@
 // title through the end screen and back, and every answer is held against the script's
 // `# expect` lines. A failure names the first step that went wrong, its command and the answer.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/run_escape.h"
+
 namespace {
-
-namespace fs = std::filesystem;
-
-std::vector<std::string> readLines(std::FILE* from) {
-  std::vector<std::string> lines;
-  std::string line;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, from)) {
-    line += buffer;
-    if (line.back() != '\n') continue;
-    line.pop_back();
-    lines.push_back(std::move(line));
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-struct CommandRun {
-  std::vector<std::string> answers;
-  int status = -1;
-};
-
-// Runs a shell command and keeps its standard output, one answer per line.
-CommandRun runCommand(const std::string& command) {
-  CommandRun run;
-  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-    run.answers = readLines(pipe);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return run;
-}
-
-std::vector<std::string> readFile(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
@@ -91,21 +48,15 @@ std::vector<std::string> unboundPresses(const std::vector<std::string>& script) 
 }
 
 TEST(Walkthrough, TheWholeGamePlaysFromTheTitleToTheEndScreenAndBack) {
-  const fs::path script =
-      fs::temp_directory_path() / ("escape-walkthrough-" + std::to_string(::getpid()) + ".txt");
-  const CommandRun made =
-      runCommand("python3 " ESCAPE_SOURCE_DIR "/tests/walkthrough/make_walkthrough.py --out " +
-                 script.string());
+  const support::CommandRun made =
+      support::runCommand("python3 " ESCAPE_SOURCE_DIR "/tests/walkthrough/make_walkthrough.py");
   ASSERT_EQ(made.status, 0) << "make_walkthrough.py failed";
-  const std::vector<std::string> lines = readFile(script);
-  const CommandRun played =
-      runCommand(std::string(ESCAPE_BINARY) + " run --memory-store --content " +
-                 ESCAPE_SOURCE_DIR "/content --script " + script.string());
-  fs::remove(script);
+  const std::vector<std::string>& lines = made.lines;
+  const support::CommandRun played = support::runEscape("run --memory-store", lines);
 
   EXPECT_EQ(unboundPresses(lines), std::vector<std::string>{})
       << "steps whose handlers no scene button carries in their view";
-  if (const auto mismatch = firstMismatch(lines, played.answers))
+  if (const auto mismatch = firstMismatch(lines, played.lines))
     FAIL() << mismatch->step << "\n  command:  " << mismatch->command
            << "\n  answer:   " << mismatch->answer << "\n  expected: " << mismatch->expected;
   EXPECT_EQ(played.status, 0) << "escape run reported a failed command";

@@ -2,41 +2,14 @@
 // the scroll's close-up, the pull cord pressed, the opened scroll on the board 0.18 s later and
 // its flag in the store on the next frame.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/navigation/view_board.h"
+#include "tests/support/run_escape.h"
 
 namespace {
-
-std::vector<std::string> runScript(const std::vector<std::string>& script) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("escape-locks-script-" + std::to_string(::getpid()) + ".txt");
-  {
-    std::ofstream out(file);
-    for (const auto& line : script) out << line << '\n';
-  }
-  const std::string command = std::string(ESCAPE_BINARY) +
-                              " run --memory-store --scene GameScene --content " +
-                              ESCAPE_SOURCE_DIR "/content --script " + file.string() + " 2>&1";
-  std::vector<std::string> lines;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-      std::string line = buffer;
-      if (!line.empty() && line.back() == '\n') line.pop_back();
-      lines.push_back(line);
-    }
-    ::pclose(pipe);
-  }
-  std::filesystem::remove(file);
-  return lines;
-}
 
 std::string boardAt(std::string_view view) {
   const platform::Vec3 p = *game::boardPositionOf(view);
@@ -82,7 +55,8 @@ TEST(LockRunner, TheScrollOpensOnTheBoardAndInTheStore) {
 
   std::vector<std::string> script;
   for (const Step& step : steps) script.push_back(step.command);
-  const std::vector<std::string> answers = runScript(script);
+  const std::vector<std::string> answers =
+      support::runEscape("run --memory-store --scene GameScene", script).lines;
   ASSERT_EQ(answers.size(), steps.size());
   for (std::size_t i = 0; i < steps.size(); ++i)
     EXPECT_EQ(answers[i], steps[i].answer) << steps[i].command;

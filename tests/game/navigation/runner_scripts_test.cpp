@@ -2,50 +2,13 @@
 // view that is not on screen, the progress kept across leaving and re-entering the game scene,
 // and `escape check` on every scene.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/run_escape.h"
+
 namespace {
-
-struct RunResult {
-  std::vector<std::string> lines;
-  int status = -1;
-};
-
-RunResult runEscape(const std::string& arguments, const std::vector<std::string>& script = {}) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("escape-nav-script-" + std::to_string(::getpid()) + ".txt");
-  {
-    std::ofstream out(file);
-    for (const auto& line : script) out << line << '\n';
-  }
-  const std::string command = std::string(ESCAPE_BINARY) + " " + arguments + " --content " +
-                              ESCAPE_SOURCE_DIR "/content" +
-                              (script.empty() ? "" : " --script " + file.string()) + " 2>&1";
-  RunResult run;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::string line;
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-      line += buffer;
-      if (!line.empty() && line.back() == '\n') {
-        line.pop_back();
-        run.lines.push_back(line);
-        line.clear();
-      }
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::filesystem::remove(file);
-  return run;
-}
 
 struct Step {
   const char* command;
@@ -55,7 +18,8 @@ struct Step {
 void expectAnswers(const char* scene, const std::vector<Step>& steps) {
   std::vector<std::string> script;
   for (const auto& step : steps) script.push_back(step.command);
-  const RunResult run = runEscape(std::string("run --memory-store --scene ") + scene, script);
+  const support::CommandRun run =
+      support::runEscape(std::string("run --memory-store --scene ") + scene, script);
   ASSERT_EQ(run.lines.size(), steps.size());
   for (std::size_t i = 0; i < steps.size(); ++i)
     EXPECT_EQ(run.lines[i], steps[i].answer) << steps[i].command;
@@ -113,7 +77,7 @@ TEST(NavigationRunner, TheOpenedPlacesSurviveLeavingAndContinuing) {
 }
 
 TEST(NavigationRunner, CheckFindsNoFaultInTheContent) {
-  const RunResult run = runEscape("check");
+  const support::CommandRun run = support::runEscape("check");
   EXPECT_EQ(run.status, 0);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_EQ(run.lines.back().rfind("checked ", 0), 0u) << run.lines.back();
