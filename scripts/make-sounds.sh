@@ -22,19 +22,19 @@ PEAK=-2            # highest sample after levelling, dBFS; leaves room for the e
 calc() { awk "BEGIN { print $* }"; }
 samples() { awk "BEGIN { printf \"%ds\", int(($1) * $RATE + 0.5) }"; }
 
-# tone PIECE SECONDS SYNTH-SPECS... : one synth stage per spec, cascaded (later specs say mix,
+# tone PIECE SECONDS SYNTH-ARGS... : one synth stage per argument, cascaded (later ones say mix,
 # amod or fmod), made well under full scale so that mixes and reverb never clip.
 tone() {
   local piece=$1 seconds=$2
   shift 2
   local stages=()
-  for spec in "$@"; do
+  for synth_args in "$@"; do
     # shellcheck disable=SC2206
-    stages+=(synth "$seconds" $spec)
+    stages+=(synth "$seconds" $synth_args)
   done
   sox -R -n "${FORMAT[@]}" "$work/$piece.wav" "${stages[@]}" gain -18
 }
-# decay SECONDS DB : the synth spec of an amplitude envelope that falls DB over SECONDS.
+# decay SECONDS DB : the synth arguments of an amplitude envelope that falls DB over SECONDS.
 decay() { echo "exp amod $(calc "1 / $1") 0 0 0 $(calc "$2 / 2")"; }
 # shape PIECE EFFECTS... : runs sox effects on a piece in place.
 shape() {

@@ -115,17 +115,17 @@ def place_or_park(board, placed, name, node):
 
 
 def add_wheel_locks(scene, board, layout, placed, fields, unused):
-    for lock, spec in WHEEL_LOCKS.items():
+    for lock, kind in WHEEL_LOCKS.items():
         design = layout["locks"].get(lock, {})
-        count = len(design["pictures"]) if "pictures" in design else spec["entries"]
+        count = len(design["pictures"]) if "pictures" in design else kind["entries"]
         pictures = wheel_pictures(scene, lock, count)
-        for list_field in dict.fromkeys(spec["lists"]):
+        for list_field in dict.fromkeys(kind["lists"]):
             fields[list_field] = padded(pictures, WHEEL_LIST_SIZE, unused)
-        wheels = spec.get("wheels", 4)
+        wheels = kind.get("wheels", 4)
         start = design.get("start", [0] * wheels)
         names = []
         for w in range(wheels):
-            handler = f"{spec['buttons']}{w + 1}"
+            handler = f"{kind['buttons']}{w + 1}"
             image = pictures[start[w]]
             if handler in placed:
                 node = obj(handler, size=(SLOT_W, SLOT_H), image=image,
@@ -133,17 +133,17 @@ def add_wheel_locks(scene, board, layout, placed, fields, unused):
             else:
                 node = obj(f"{lock}_Wheel{w + 1}", size=(SLOT_W, SLOT_H), image=image)
             names.append(place_or_park(board, placed, handler, node)["name"])
-        fields[spec["field"]] = names
+        fields[kind["field"]] = names
 
 
 def add_mark_locks(scene, board, placed, fields):
     """Each mark lies over its own button as a see-through overlay, hidden until lit."""
-    for lock, spec in MARK_LOCKS.items():
+    for lock, kind in MARK_LOCKS.items():
         names = []
-        for m in range(spec["marks"]):
+        for m in range(kind["marks"]):
             mark = obj(f"{lock}_Mark{m + 1}", size=(SLOT_W, SLOT_H), active=False, touch=False,
                        image=scene.art(f"game_lock_{lock}_lit_{m + 1}", SLOT_W, SLOT_H))
-            handler = f"{spec['buttons']}{m + 1}" if spec["buttons"] else None
+            handler = f"{kind['buttons']}{m + 1}" if kind["buttons"] else None
             if handler in placed:
                 button = board.place(placed[handler][0], obj(
                     handler, size=(SLOT_W, SLOT_H), button=[f"{MANAGER}.{handler}"],
@@ -153,14 +153,14 @@ def add_mark_locks(scene, board, placed, fields):
             else:
                 board.park(mark)
             names.append(mark["name"])
-        fields[spec["field"]] = names
+        fields[kind["field"]] = names
 
 
 def add_sequence_locks(scene, board, placed, fields, unused):
-    for lock, spec in SEQUENCE_LOCKS.items():
-        first, second = spec["buttons"]
+    for lock, kind in SEQUENCE_LOCKS.items():
+        first, second = kind["buttons"]
         view = placed[first][0]
-        for handler in spec["buttons"]:
+        for handler in kind["buttons"]:
             board.place(view, obj(handler, size=(SLOT_W, SLOT_H), button=[f"{MANAGER}.{handler}"],
                                   image=scene.art(f"game_btn_{handler}", SLOT_W, SLOT_H)))
         pictures = wheel_pictures(scene, lock, SEQUENCE_PICTURES)
