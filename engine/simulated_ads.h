@@ -55,7 +55,7 @@ class SimulatedAdClient : public platform::AdClient {
 
   // The calls made since the last take, as short names such as "rewarded.load".
   std::vector<std::string> takeCalls();
-  // A live banner has been loaded and shown and not destroyed.
+  // A live banner has been loaded and not destroyed: it is up, as on a phone, shown or not.
   bool bannerShowing() const;
   // A live interstitial has been loaded and not shown since.
   bool interstitialLoaded() const;

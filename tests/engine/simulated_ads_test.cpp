@@ -380,12 +380,12 @@ TEST(SimulatedAds, RecordsEveryCallButNotTheQueries) {
   EXPECT_EQ(client.takeCalls(), Lines{});
 }
 
-TEST(SimulatedAds, ABannerShowsOnceLoadedAndShownUntilDestroyedOrDropped) {
+TEST(SimulatedAds, ABannerIsUpOnceLoadedUntilDestroyedOrDropped) {
   SimulatedAdClient client;
   auto banner =
       client.createBanner("b", platform::BannerSize::Standard, platform::BannerPosition::Top);
   banner->show();
-  EXPECT_FALSE(client.bannerShowing());
+  EXPECT_FALSE(client.bannerShowing()) << "nothing to show before it has loaded";
   banner->load({});
   EXPECT_TRUE(client.bannerShowing());
   banner->destroy();
@@ -394,8 +394,7 @@ TEST(SimulatedAds, ABannerShowsOnceLoadedAndShownUntilDestroyedOrDropped) {
   auto dropped =
       client.createBanner("b", platform::BannerSize::Standard, platform::BannerPosition::Top);
   dropped->load({});
-  dropped->show();
-  EXPECT_TRUE(client.bannerShowing());
+  EXPECT_TRUE(client.bannerShowing()) << "a loaded banner is up without being shown";
   dropped.reset();
   EXPECT_FALSE(client.bannerShowing());
 }

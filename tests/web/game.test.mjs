@@ -46,13 +46,14 @@ async function closeInterstitial(page) {
 }
 
 describe('the game', gameOnly, () => {
-  test('New game reaches the game scene 5 s later, a hotspot turns the view, back returns',
-       async () => {
+  test('New game reaches the game scene 5 s later with its banner, a hotspot turns the view, ' +
+       'back returns', async () => {
     const { context, page, seen } = await openGame(site);
     await page.waitForTimeout(2600); // the title's start cover lifts after 2.5 s
     await screenshot(page, 'title');
     await startFromTitle(page, TITLE.newGame);
     await waitForValue(page, GAME.view, GAME.firstView);
+    await page.locator('#banner').waitFor({ state: 'visible', timeout: 5000 });
     await page.waitForTimeout(1500); // the fade into the game
     await screenshot(page, 'game-first-view');
 
