@@ -514,10 +514,12 @@ def NIDAN(v):
     K.shelf(d, 60, 250, 330, 22)
     K.shelf(d, 300, 460, 340, 22)
     d.rect(360, 272, 24, 190, P.WOOD, **K.ink(2.5))
-    # The zigzag box upstairs.
+    # The zigzag box upstairs: its four dials blank from afar, so no line here reads as the
+    # answer (the ridge in the brazier's ash is).
     K.board(d, 110, 120, 230, 130, P.WOOD_DARK, seed=3)
-    d.path("M130 215l40-60l30 30l30-30l30 30l40-40", "none", stroke=P.GOLD, stroke_width=5)
-    T.draw(d, "灰の山", 225, 150, 28, P.GOLD_LIGHT, "jp", "middle")
+    T.draw(d, "灰の山", 225, 158, 28, P.GOLD_LIGHT, "jp", "middle")
+    for k in range(4):
+        d.rect(128 + k * 50, 180, 44, 52, P.PAPER_SHADE, rx=5, **K.ink(2))
     v.spot("AGizapass", 100, 110, 250, 150)
     # The iron kettle box downstairs.
     d.path("M360 460q0-150 120-150t120 150Z", P.IRON, **K.ink(3))
