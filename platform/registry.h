@@ -115,10 +115,12 @@ class ClassBuilder {
   explicit ClassBuilder(std::string name) : name_(std::move(name)) {}
 
   // `Owner` is C or a base of it, so that a shared base can declare fields for its classes.
+  // Out of line, one copy per class and field type: a class lists its fields once, and inlining
+  // every row of a long table would only make the game bigger to download.
   template <class T, class Owner>
-  ClassBuilder& field(std::string name, T Owner::*member) {
+  [[gnu::noinline]] ClassBuilder& field(std::string_view name, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>);
-    fields_.push_back({std::move(name), FieldKindOf<T>::value,
+    fields_.push_back({std::string(name), FieldKindOf<T>::value,
                        [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); },
                        nullptr});
     return *this;
@@ -126,22 +128,22 @@ class ClassBuilder {
 
   // A field the engine fills (an ad object); readable by the runner, never assigned by a scene.
   template <class T, class Owner>
-  ClassBuilder& handle(std::string name, T Owner::*member) {
+  [[gnu::noinline]] ClassBuilder& handle(std::string_view name, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>);
     fields_.push_back(
-        {std::move(name), FieldKind::Handle,
+        {std::string(name), FieldKind::Handle,
          [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); },
          [member](Component& c) { return static_cast<bool>(static_cast<C&>(c).*member); }});
     return *this;
   }
 
   template <class Owner>
-  ClassBuilder& handler(std::string name, void (Owner::*method)()) {
-    return add(std::move(name), MethodKind::Handler, method);
+  ClassBuilder& handler(std::string_view name, void (Owner::*method)()) {
+    return add(name, MethodKind::Handler, method);
   }
   template <class Owner>
-  ClassBuilder& step(std::string name, void (Owner::*method)()) {
-    return add(std::move(name), MethodKind::Step, method);
+  ClassBuilder& step(std::string_view name, void (Owner::*method)()) {
+    return add(name, MethodKind::Step, method);
   }
 
   ClassInfo build() {
@@ -152,10 +154,11 @@ class ClassBuilder {
 
  private:
   template <class Owner>
-  ClassBuilder& add(std::string name, MethodKind kind, void (Owner::*method)()) {
+  [[gnu::noinline]] ClassBuilder& add(std::string_view name, MethodKind kind,
+                                      void (Owner::*method)()) {
     static_assert(std::is_base_of_v<Owner, C>);
     methods_.push_back(
-        {std::move(name), kind, [method](Component& c) { (static_cast<C&>(c).*method)(); }});
+        {std::string(name), kind, [method](Component& c) { (static_cast<C&>(c).*method)(); }});
     return *this;
   }
 
