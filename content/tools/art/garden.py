@@ -379,7 +379,7 @@ def SAKEPASSOPEN(v):
     d.rect(30, 140, 640, 200, P.LACQUER, rx=16, **K.ink(4))
     d.rect(60, 330, 580, 220, P.LACQUER_BLACK, **K.ink(3))
     d.rect(70, 340, 560, 180, "#3a2520")
-    v.overlay("Item17_Ari", (250, 370, 200, 130), lambda doc: K.sake_cup(doc, 350, 420, 80))
+    v.overlay("Item17_Ari", (250, 370, 200, 130), lambda doc: K.red_sake_cup(doc, 350, 420, 80))
     v.spot("Push_Item17Get", 250, 370, 200, 130)
 
 
@@ -411,7 +411,7 @@ def GETA(v):
         doc.rect(250, 90, 200, 160, "#2a1c18", **K.ink(2.5))
         doc.path("M250 90l-40 20v150l40-10Z", P.WOOD_LIGHT, **K.ink(2.5))
         doc.path("M450 90l40 20v150l-40-10Z", P.WOOD_LIGHT, **K.ink(2.5))
-        K.sake_cup(doc, 350, 260, 30)
+        K.red_sake_cup(doc, 350, 260, 30)
     v.overlay("Tama8_Go", (206, 86, 288, 200), shrine_open)
     v.spot("Push_Item14Get", 290, 150, 120, 90)
     v.overlay("Item14_Ari", (290, 150, 120, 90), lambda doc: K.letter(doc, 350, 200, .8))

@@ -638,9 +638,7 @@ def chrysanthemum(d, cx, cy, r, color=P.INK):
 
 def sake_cup(d, cx, cy, r, motif_name=None, fill=P.LACQUER, full=False):
     """A shallow sakazuki seen from slightly above, with a painted motif inside."""
-    d.ellipse(cx, cy + r * .35, r * .45, r * .14, P.LACQUER_BLACK, **ink(2))
-    d.path(f"M{num(cx - r)} {num(cy)}Q{num(cx)} {num(cy + r * .7)} {num(cx + r)} {num(cy)}Z", fill,
-           **ink(2.5))
+    cup_body(d, cx, cy, r, fill)
     d.ellipse(cx, cy, r, r * .34, P.GOLD if fill == P.LACQUER else P.WHITE, **ink(2.5))
     if full:
         d.ellipse(cx, cy + 2, r * .86, r * .26, "#f6efd4", **ink(1.5))
@@ -650,6 +648,21 @@ def sake_cup(d, cx, cy, r, motif_name=None, fill=P.LACQUER, full=False):
         with d.group(transform=f"translate({num(cx)} {num(cy)}) scale(1 .34) "
                                f"translate({num(-cx)} {num(-cy)})"):
             motif(d, motif_name, cx, cy, r / 45)
+
+
+def cup_body(d, cx, cy, r, fill):
+    d.ellipse(cx, cy + r * .35, r * .45, r * .14, P.LACQUER_BLACK, **ink(2))
+    d.path(f"M{num(cx - r)} {num(cy)}Q{num(cx)} {num(cy + r * .7)} {num(cx + r)} {num(cy)}Z", fill,
+           **ink(2.5))
+
+
+def red_sake_cup(d, cx, cy, r):
+    """The red lacquered sakazuki of the shrine: red inside too, a gold rim line, so it reads
+    as red beside the four gold-lined offering cups."""
+    cup_body(d, cx, cy, r, P.LACQUER)
+    d.ellipse(cx, cy, r, r * .34, P.VERMILION, **ink(2.5))
+    d.ellipse(cx, cy, r * .84, r * .27, "none", stroke=P.GOLD_LIGHT, stroke_width=max(1.5, r * .05))
+    d.ellipse(cx, cy, r * .26, r * .09, P.GOLD)
 
 
 def teacup(d, cx, y, s=1.0, tea=True):

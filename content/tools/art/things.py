@@ -38,7 +38,7 @@ ITEMS = {
     14: ("Grandfather's letter", "手紙", lambda d: K.letter(d, 100, 100, 1.3)),
     15: ("Matches", "マッチ", lambda d: K.matches(d, 80, 100, 1.1)),
     16: ("Wooden bucket", "桶", lambda d: K.bucket(d, 100, 180, 1.5)),
-    17: ("Red sake cup", "盃", lambda d: K.sake_cup(d, 100, 100, 80)),
+    17: ("Red sake cup", "盃", lambda d: K.red_sake_cup(d, 100, 100, 80)),
     18: ("Wrench", "スパナ", lambda d: K.wrench(d, 40, 160, 160, 40, 1.2)),
     19: ("Lion-dog A", "阿", lambda d: K.lion_dog(d, 100, 190, 1.2, True)),
     20: ("Lion-dog Un", "吽", lambda d: K.lion_dog(d, 100, 190, 1.2, False)),
