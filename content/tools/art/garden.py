@@ -196,13 +196,6 @@ def LAST(v):
     v.overlay("Tama8Hiki_Go", (36, 216, 628, 384), cover_aside)
 
 
-def set_piece(doc_cx=0):
-    """Set_Go entry: a guardian figurine standing in a hollow of the gate board."""
-    def draw(doc):
-        K.lion_dog(doc, 0, 60, .55, True)
-    return draw
-
-
 # ---- The shrine corner ----
 
 

@@ -557,8 +557,9 @@ def daruma(d, cx, cy, s=1.0, eyes=1):
 
 
 def lion_dog(d, cx, y, s=1.0, mouth_open=True):
-    """A small komainu figurine sitting on a block; A has its mouth open, Un closed."""
-    color = "#e6d3ad" if mouth_open else "#d6c29b"
+    """A small komainu figurine sitting on a block; A has its mouth open, Un closed. With
+    mouth_open None it is either of them: no mouth drawn, no character on its block."""
+    color = "#d6c29b" if mouth_open is False else "#e6d3ad"
     d.rect(cx - 40 * s, y - 24 * s, 80 * s, 24 * s, P.STONE_DARK, **ink(2.5))
     d.path(f"M{num(cx - 32 * s)} {num(y - 24 * s)}V{num(y - 80 * s)}Q{num(cx - 30 * s)} "
            f"{num(y - 112 * s)} {num(cx)} {num(y - 112 * s)}Q{num(cx + 34 * s)} {num(y - 112 * s)}"
@@ -571,6 +572,9 @@ def lion_dog(d, cx, y, s=1.0, mouth_open=True):
     d.path(parts, "none", stroke=P.WOOD, stroke_width=float(5 * s))
     for sx in (-1, 1):
         d.circle(cx + sx * 12 * s, y - 126 * s, 5 * s, P.INK)
+    if mouth_open is None:
+        d.circle(cx, y - 110 * s, 4 * s, P.INK)  # only the nose
+        return
     if mouth_open:
         d.ellipse(cx, y - 102 * s, 14 * s, 10 * s, P.LACQUER, **ink(2))
     else:

@@ -326,6 +326,9 @@ def glow_mark(w, h):
 
 
 def set_piece(w, h):
+    """A figurine standing in a hollow of the gate board. Every hollow shows this one picture
+    whichever lion-dog went in, so it is neither A nor Un (showing A would tell a player who
+    set Un at the right end that it went wrong)."""
     d = Doc(w, h, (0, 0, 130, 160))
-    K.lion_dog(d, 65, 150, .9, True)
+    K.lion_dog(d, 65, 150, .9, None)
     return d.svg()
