@@ -550,9 +550,9 @@ def IDOUP(v):
     K.board(d, 60, 410, 260, 60, P.WOOD_LIGHT, seed=15)
     d.circle(190, 440, 10, P.IRON, **K.ink(2))
     v.spot("AADeko", 60, 370, 260, 140)
-    # The dry basin beside it.
-    K.basin(d, 540, 590, 1.3)
-    v.spot("Tama7_Go", 430, 470, 230, 130)
+    # The dry basin in front of it, wide enough that its carvings read once it is filled.
+    near_basin(d)
+    v.spot("Tama7_Go", *NEAR_BASIN)
     # The pulley rope comes down to the mouth.
     d.path("M640 -100V150", "none", stroke="#b59a66", stroke_width=6)
 
@@ -573,10 +573,7 @@ def IDOUP(v):
         K.light(doc, 190, 440, 150, P.GLOW, .8, name="nglow")
     v.overlay("Tama5Hiki_Go", (40, 290, 300, 300), niche_glow)
 
-    def basin_filled(doc):
-        K.basin(doc, 540, 590, 1.3, water=True)
-        basin_carvings(doc, 540, 525, .5)
-    v.overlay("Tama7_Go", (430, 470, 230, 130), basin_filled)
+    v.overlay("Tama7_Go", NEAR_BASIN, lambda doc: near_basin(doc, filled=True))
 
     def board_loose(doc):
         doc.rect(80, 380, 220, 120, P.DEEP, **K.ink(3))
@@ -599,6 +596,25 @@ def IDOUP(v):
         doc.path("M590 230Q620 300 600 470", "none", stroke=P.WATER_LIGHT, stroke_width=10,
                  stroke_opacity=.8)
     v.overlay("Kumi2_Go", (500, 160, 140, 320), bucket_up)
+
+
+NEAR_BASIN = (388, 400, 312, 200)
+
+
+def near_basin(d, filled=False):
+    """The stone basin seen close by the well head. Filled, its carvings show under the water
+    in a row, left to right in the order they run: pine, crane, bamboo, plum."""
+    d.path("M400 470Q396 596 470 598H610Q684 596 680 470Z", P.STONE, **K.ink(3))
+    d.ellipse(540, 470, 140, 50, P.STONE_LIGHT, **K.ink(3))
+    d.ellipse(540, 472, 122, 38, P.WATER_LIGHT if filled else P.STONE_DARK, **K.ink(2))
+    if not filled:
+        return
+    for k, name in enumerate(("pine", "crane", "bamboo", "plum")):
+        K.motif(d, name, 447 + k * 62, 474, .62)
+    chevrons = "".join(f"M{474 + k * 62} 466l8 8l-8 8" for k in range(3))
+    d.path(chevrons, "none", stroke=P.INK, stroke_width=3.5, stroke_linecap="round",
+           stroke_linejoin="round")
+    d.path("M452 448q30-8 60 0", "none", stroke=P.WHITE, stroke_width=3, stroke_opacity=.7)
 
 
 def basin_carvings(d, cx, cy, s=1.0):
