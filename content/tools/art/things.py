@@ -171,7 +171,11 @@ def _closeup_text(d, x, w, h, title, note, jp, note_ink=P.INK_SOFT):
         title_lines = T.wrap(title, width, size, "serif-bold")
         note_size = size * .85
         note_lines = T.wrap(note, width, note_size, "serif") if note else []
-        if (len(title_lines) * size + len(note_lines) * note_size) * 1.25 + 40 < h - 20:
+        tall = (len(title_lines) * size + len(note_lines) * note_size) * 1.25 + 40 >= h - 20
+        # A word longer than the line stays whole on its own line: it must fit too.
+        wide = any(T.measure(line, size, "serif-bold") > width for line in title_lines) or any(
+            T.measure(line, note_size, "serif") > width for line in note_lines)
+        if not tall and not wide:
             break
         size -= 1
     y = T.block(d, title, x, 22 + size, width, size, P.INK, "serif-bold", leading=1.2)
