@@ -460,8 +460,9 @@ def omikuji_draw(entry):
         fortune_box(doc, 350, 300, 1.0, tilt=-165, stick=None)
         doc.rect(300, 40, 100, 250, P.WOOD_PALE, rx=8, **K.ink(3))
         T.draw(doc, "大" if great else "小", 350, 140, 80, P.LACQUER, "jp", "middle")
-        T.draw(doc, "great luck" if great else "small luck", 350, 200, 28, P.INK, "serif",
-               "middle")
+        # The words in two lines keep within the stick, clear of the box behind it.
+        T.draw(doc, "great" if great else "small", 350, 200, 28, P.INK, "serif", "middle")
+        T.draw(doc, "luck", 350, 232, 28, P.INK, "serif", "middle")
     return draw
 
 
