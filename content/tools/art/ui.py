@@ -273,9 +273,10 @@ def notebook_page(number, w, h):
     while size > 21 and len(T.wrap(text, 560, size, "serif")) * size * 1.22 > 250:
         size -= 1
     T.block(d, text, 30, 30 + size, 560, size, P.INK, "serif")
-    T.draw(d, f"{number}", 590, 312, 20, P.INK_SOFT, "serif", "end")
-    T.draw(d, "next >", 500, 312, 20, P.VERMILION, "serif", "end")
-    T.draw(d, "< back", 30, 312, 20, P.VERMILION, "serif")
+    # The corners a player taps to leaf: labels large enough to read on a phone.
+    T.draw(d, f"{number}", 326, 306, 22, P.INK_SOFT, "serif")
+    T.draw(d, "next >", 596, 304, 28, P.VERMILION, "serif-bold", "end")
+    T.draw(d, "< back", 24, 304, 28, P.VERMILION, "serif-bold")
     return d.svg()
 
 
