@@ -756,8 +756,10 @@ def GETAPASS(v):
         stone_face(doc)
         doc.rect(80, 140, 540, 380, P.STONE_LIGHT, **K.ink(4))
         doc.rect(100, 160, 500, 300, "#5b5f5d", **K.ink(3))
+        # The dials seen from afar: blank, since this picture stays while they turn.
         for x in (230, 470):
-            K.dice_face(doc, x, 310, 110, 3)
+            K.box(doc, x - 55, 255, 110, 110, P.WHITE, rx=18)
+        K.label(doc, "two dice dials", 350, 420, 30)
         with doc.group(transform="rotate(-14 60 120)"):
             doc.rect(60, 60, 580, 60, P.STONE_DARK, **K.ink(4))
         K.hexagon(doc, 620, 560, 30, P.IRON_LIGHT, **K.ink(3))
