@@ -278,8 +278,21 @@ class Board:
             return self.scene.node(name)
         info = layout["world_objects"].get(name) or layout["transient_objects"][name]
         picture = self.scene.art(f"game_obj_{name}", SLOT_W, SLOT_H)
-        return self.place(info["view"], obj(name, size=(SLOT_W, SLOT_H), image=picture,
+        node = self.place(info["view"], obj(name, size=(SLOT_W, SLOT_H), image=picture,
                                             active=False, touch=False))
+        self._paint_in_design_order(info["view"], layout)
+        return node
+
+    def _paint_in_design_order(self, view, layout):
+        """The world objects of a view paint in the design's order, each state over the ones
+        before it (the board swung down over the board hanging loose, both shown at the end),
+        whichever of them a carried button asked for first; other objects keep their places."""
+        order = [*layout["world_objects"], *layout["transient_objects"]]
+        children = self.cell(view)["children"]
+        places = [i for i, child in enumerate(children) if child["name"] in order]
+        ranked = sorted((children[i] for i in places), key=lambda child: order.index(child["name"]))
+        for i, child in zip(places, ranked):
+            children[i] = child
 
     def fit_to_art(self):
         """Moves every object of a view onto the place where the view's drawing shows its thing,

@@ -641,11 +641,12 @@ def DEKO(v):
     K.label(d, "one big nail", 350, 550, 30)
 
     def nail_gone(doc):
+        stone_face(doc)  # hides the level board's ends behind the tilted one
         doc.rect(100, 120, 500, 360, "#2a2520", **K.ink(4))
         with doc.group(transform="rotate(10 60 300)"):
             K.board(doc, 60, 220, 580, 160, P.WOOD_LIGHT, seed=16)
         doc.circle(350, 330, 8, P.DEEP)
-    v.overlay("Tama10_Go", (40, 110, 620, 420), nail_gone)
+    v.overlay("Tama10_Go", (40, 110, 620, 480), nail_gone)
 
     def swung_down(doc):
         stone_face(doc)
