@@ -96,6 +96,17 @@ class ObjectsLieOnTheDrawing(unittest.TestCase):
                     with self.subTest(view=view, name=node["name"]):
                         self.assertEqual((tuple(at), tuple(node["size"])), spot)
 
+    def test_a_views_world_objects_paint_each_state_over_the_ones_before(self):
+        # Shown states stay shown: the niche's board swung down must paint over the board
+        # hanging loose, else the lamp behind it is never seen.
+        order = [*LAYOUT["world_objects"], *LAYOUT["transient_objects"]]
+        move = next(node for root in SCENES["GameScene"]["objects"] for node, _ in walk(root)
+                    if node["name"] == "move")
+        for cell in move["children"]:
+            painted = [c["name"] for c in cell.get("children", []) if c["name"] in order]
+            with self.subTest(view=cell["name"]):
+                self.assertEqual(painted, sorted(painted, key=order.index))
+
 
 class SizeBudget(unittest.TestCase):
     def test_all_pictures_and_the_title_scene(self):
