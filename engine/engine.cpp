@@ -17,6 +17,7 @@ Rect Rect::intersect(const Rect& o) const {
 
 Engine::Engine(std::filesystem::path contentDir, const ClassCatalog& classes, Services services)
     : contentDir_(std::move(contentDir)), classes_(classes), services_(services) {
+  if (!services_.files) services_.files = &diskFiles();
   display_.reserve(512);
   loops_.reserve(8);
   queuedTaps_.reserve(16);
@@ -33,22 +34,23 @@ Engine::~Engine() {
 // ---- Scenes and scene changes ----
 
 LoadContext Engine::loadContext() {
-  return {contentDir_, &classes_, &pictures_, &sounds_, services_.audio, this};
+  return {services_.files, contentDir_, &classes_, &pictures_, &sounds_, services_.audio, this};
 }
 
 std::filesystem::path Engine::sceneFile(std::string_view name, std::vector<std::string>& faults) {
-  auto index = readSceneIndex(contentDir_, faults);
+  auto index = readSceneIndex(*services_.files, contentDir_, faults);
   auto it = index.find(std::string(name));
   if (it != index.end()) return contentDir_ / "scenes" / it->second;
   if (faults.empty())
-    faults.push_back(displayPath(contentDir_ / "scenes" / "index.json") + ": no scene named '" +
-                     std::string(name) + "'");
+    faults.push_back(services_.files->nameOf(contentDir_ / "scenes" / "index.json") +
+                     ": no scene named '" + std::string(name) + "'");
   return {};
 }
 
 std::vector<std::string> Engine::sceneNames() {
   std::vector<std::string> faults, names;
-  for (const auto& [name, file] : readSceneIndex(contentDir_, faults)) names.push_back(name);
+  for (const auto& [name, file] : readSceneIndex(*services_.files, contentDir_, faults))
+    names.push_back(name);
   return names;
 }
 

@@ -30,6 +30,7 @@ struct Services {
   platform::Log* log = nullptr;
   SimulatedAdClient* ads = nullptr;
   AudioSink* audio = nullptr;
+  const ContentFiles* files = nullptr;  // where content is read; the disk when none
 };
 
 class Engine final : public platform::Host {

@@ -3,7 +3,6 @@
 // assigns their fields and binds the buttons, since both may name any object of the scene.
 #include "engine/scene_loader.h"
 
-#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -13,24 +12,7 @@ namespace engine {
 
 using nlohmann::json;
 
-std::string displayPath(const std::filesystem::path& file) {
-  std::error_code ec;
-  auto relative = std::filesystem::relative(file, std::filesystem::current_path(ec), ec);
-  if (!ec && !relative.empty() && *relative.begin() != "..") return relative.generic_string();
-  return file.generic_string();
-}
-
 namespace {
-
-// C stdio rather than streams: the web build would otherwise carry the whole stream library.
-bool readText(const std::filesystem::path& file, std::string& text) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
-  if (!in) return false;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;)
-    text.append(buffer, got);
-  return !std::ferror(in.get());
-}
 
 std::string lineAndColumn(const std::string& text, std::size_t byte) {
   std::size_t line = 1, column = 1;
@@ -46,10 +28,11 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
 }
 
 // Parses a JSON file; on failure adds one fault naming the place.
-bool parseJsonFile(const std::filesystem::path& file, json& out, std::vector<std::string>& faults) {
+bool parseJsonFile(const ContentFiles& files, const std::filesystem::path& file, json& out,
+                   std::vector<std::string>& faults) {
   std::string text;
-  const std::string where = displayPath(file);
-  if (!readText(file, text)) {
+  const std::string where = files.nameOf(file);
+  if (!files.read(file, text)) {
     faults.push_back(where + ": cannot be read");
     return false;
   }
@@ -77,7 +60,7 @@ bool isSafeRelativePath(const std::string& path) {
 class Builder {
  public:
   Builder(const std::filesystem::path& file, const LoadContext& context)
-      : context_(context), where_(displayPath(file)), scene_(std::make_unique<Scene>()) {
+      : context_(context), where_(context.files->nameOf(file)), scene_(std::make_unique<Scene>()) {
     scene_->file = where_;
   }
 
@@ -150,12 +133,11 @@ class Builder {
         continue;
       }
       const std::string file = path.template get<std::string>();
-      std::error_code ec;
       if (!isSafeRelativePath(file)) {
         fault("", place + ": '" + file + "' must be a path inside the content folder");
         continue;
       }
-      if (!std::filesystem::is_regular_file(context_.contentDir / file, ec))
+      if (!context_.files->has(context_.contentDir / file))
         fault("", place + ": file '" + file + "' does not exist");
       // The name is entered even when its file is at fault, so that the objects using it report
       // nothing more: one fault, one line.
@@ -414,21 +396,22 @@ class Builder {
 
 }  // namespace
 
-std::map<std::string, std::string> readSceneIndex(const std::filesystem::path& contentDir,
+std::map<std::string, std::string> readSceneIndex(const ContentFiles& files,
+                                                  const std::filesystem::path& contentDir,
                                                   std::vector<std::string>& faults) {
   std::map<std::string, std::string> index;
   const auto file = contentDir / "scenes" / "index.json";
   json root;
-  if (!parseJsonFile(file, root, faults)) return index;
+  if (!parseJsonFile(files, file, root, faults)) return index;
   if (!root.is_object()) {
-    faults.push_back(displayPath(file) + ": must map scene names to scene files");
+    faults.push_back(files.nameOf(file) + ": must map scene names to scene files");
     return index;
   }
   for (const auto& [name, value] : root.items()) {
     if (value.is_string() && isSafeRelativePath(value.get<std::string>()))
       index[name] = value.get<std::string>();
     else
-      faults.push_back(displayPath(file) + ": scene '" + name +
+      faults.push_back(files.nameOf(file) + ": scene '" + name +
                        "': expects a file name inside the scenes folder");
   }
   return index;
@@ -437,7 +420,7 @@ std::map<std::string, std::string> readSceneIndex(const std::filesystem::path& c
 LoadResult loadSceneFile(const std::filesystem::path& file, const LoadContext& context) {
   LoadResult result;
   json root;
-  if (!parseJsonFile(file, root, result.faults)) return result;
+  if (!parseJsonFile(*context.files, file, root, result.faults)) return result;
   return Builder(file, context).build(root);
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/content_files.h"
 #include "engine/scene.h"
 #include "platform/registry.h"
 
@@ -34,6 +35,7 @@ class ClassCatalog {
 };
 
 struct LoadContext {
+  const ContentFiles* files = nullptr;
   std::filesystem::path contentDir;
   const ClassCatalog* classes = nullptr;
   PictureTable* pictures = nullptr;
@@ -48,12 +50,10 @@ struct LoadResult {
 };
 
 // Reads content/scenes/index.json: scene name → file name in that folder.
-std::map<std::string, std::string> readSceneIndex(const std::filesystem::path& contentDir,
+std::map<std::string, std::string> readSceneIndex(const ContentFiles& files,
+                                                  const std::filesystem::path& contentDir,
                                                   std::vector<std::string>& faults);
 
 LoadResult loadSceneFile(const std::filesystem::path& file, const LoadContext& context);
-
-// How a file is named in messages: relative to the working folder when it lies below it.
-std::string displayPath(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -53,8 +53,10 @@ struct Game {
   std::unique_ptr<engine::Engine> engine;
 };
 
-// The store comes before the game: the page loads the kept blob first.
+// The store and the content come before the game: the page loads the kept blob and puts the
+// content files in first.
 web::WebStore store;
+engine::MemoryFiles content;
 std::unique_ptr<Game> running;
 // Text handed back to the page stays here until the next call that returns text.
 std::string answer;
@@ -98,19 +100,13 @@ WEB_EXPORT char* web_file_buffer(int size) {
   return buffer.data();
 }
 
-// Writes the buffer's first `size` bytes as a content file. The scene loader reads scene files and
-// only checks that picture and sound files ship, so the page writes those empty and loads their
-// bytes itself. Returns 0, or 1 when the file cannot be written.
+// Keeps the buffer's first `size` bytes as a content file. The scene loader reads scene files and
+// only checks that picture and sound files ship, so the page puts those in empty and loads their
+// bytes itself. Returns 0.
 WEB_EXPORT int web_put_file(const char* relativePath, const char* bytes, int size) {
-  const std::filesystem::path file = std::filesystem::path(kContentDir) / relativePath;
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-  if (!out) return 1;
-  return std::fwrite(bytes, 1, static_cast<std::size_t>(size), out.get()) ==
-                 static_cast<std::size_t>(size)
-             ? 0
-             : 1;
+  content.put(std::filesystem::path(kContentDir) / relativePath,
+              std::string(bytes, static_cast<std::size_t>(size)));
+  return 0;
 }
 
 // ---- Start and frame ----
@@ -123,7 +119,8 @@ WEB_EXPORT const char* web_init(const char* scene, const char* adSettings) {
   game.ads = std::make_unique<web::WebAdClient>(adConfig(adSettings, game.log), [] {
     return running && running->engine ? running->engine->time() : 0.0;
   });
-  engine::Services services{&store, &game.browser, &game.log, game.ads.get(), &game.audio};
+  engine::Services services{&store,         &game.browser, &game.log,
+                            game.ads.get(), &game.audio,   &content};
   game.engine = std::make_unique<engine::Engine>(kContentDir, game.classes, services);
   std::string start = *scene ? scene : chooseStartScene(*game.engine);
   auto faults = game.engine->loadSceneNow(start);
