@@ -665,8 +665,9 @@ def HUSUMALMISS(v):
     K.wall(d, -100, 600)
     K.fusuma(d, 80, 20, 270, 560, "waves", "right", 0)
     K.fusuma(d, 350, 20, 270, 560, "waves", "left", 1)
-    d.path("M60 200l-30 20l30 20M60 320l-30 20l30 20M640 200l30 20l-30 20M640 320l30 20l-30 20",
-           "none", stroke=P.INK, stroke_width=5)
+    # Rattle lines at the outer edges (not arrows, which would read as the turn buttons).
+    d.path("M58 190v60M38 200v40M58 310v60M38 320v40M642 190v60M662 200v40M642 310v60"
+           "M662 320v40", "none", stroke=P.INK, stroke_width=5, stroke_linecap="round")
     K.caption(d, "The doors rattle but will not move: something holds their edge.", 560, 30)
 
 
