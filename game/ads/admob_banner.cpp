@@ -75,8 +75,7 @@ void AdMobBanner::PushStartButton() {
 void AdMobBanner::PushdestroyButton() {
   AdMobBanner& placement = serving();
   if (!placement.conect) return;
-  const MoveManager& manager =
-      required(placement.conect->getComponent<MoveManager>(), "MoveManager component on conect");
+  const MoveManager& manager = requiredManager<MoveManager>(placement.conect, "conect");
   if (manager.door != 1 || !placement.bannerView) return;
   placement.bannerView->destroy();
   placement.bannerView.reset();

@@ -41,9 +41,7 @@ void AdMobinterstitial::Push_Interstitial() { showLaterIf(0); }
 void AdMobinterstitial::Push_Interstitial_2() { showLaterIf(1); }
 
 void AdMobinterstitial::showLaterIf(int date2) {
-  const TitleManager& title =
-      required(required(conect, "TitleManager object").getComponent<TitleManager>(),
-               "TitleManager component on conect");
+  const TitleManager& title = requiredManager<TitleManager>(conect, "conect");
   if (title.Date2 == date2) invoke("INTER", kSecondsToShow);
 }
 

@@ -23,9 +23,7 @@ const platform::ClassInfo& ReviewManager::registry() {
 void ReviewManager::start() { conect = find("MoveManager"); }
 
 void ReviewManager::PushButtonReview_0() {
-  const MoveManager& manager =
-      required(required(conect, "MoveManager object").getComponent<MoveManager>(),
-               "MoveManager component on conect");
+  const MoveManager& manager = requiredManager<MoveManager>(conect, "conect");
   if (manager.door == 1) invoke("PushButtonReview_1", kSecondsToFollowUp);
 }
 

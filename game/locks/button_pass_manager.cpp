@@ -146,13 +146,11 @@ void ButtonPassManager::start() {
 }
 
 MoveManager& ButtonPassManager::moves() const {
-  return required(required(conect, "MoveManager object").getComponent<MoveManager>(),
-                  "MoveManager component on conect");
+  return requiredManager<MoveManager>(conect, "conect");
 }
 
 ItemManager& ButtonPassManager::items() const {
-  return required(required(conect2, "ItemManager object").getComponent<ItemManager>(),
-                  "ItemManager component on conect2");
+  return requiredManager<ItemManager>(conect2, "conect2");
 }
 
 void ButtonPassManager::play(platform::SoundRef clip) {

@@ -301,14 +301,10 @@ void MoveManager::AAABack2() { Back2_In = 1; }
 
 // ---- Hotspots ----
 
-ItemManager& MoveManager::items() const {
-  return required(required(conect2, "ItemManager object").getComponent<ItemManager>(),
-                  "ItemManager component on conect2");
-}
+ItemManager& MoveManager::items() const { return requiredManager<ItemManager>(conect2, "conect2"); }
 
 ButtonPassManager& MoveManager::locks() const {
-  return required(required(conect3, "ButtonPassManager object").getComponent<ButtonPassManager>(),
-                  "ButtonPassManager component on conect3");
+  return requiredManager<ButtonPassManager>(conect3, "conect3");
 }
 
 void MoveManager::play(platform::SoundRef clip) {

@@ -39,8 +39,7 @@ void MoveManager::AABgmOnOff() { BGM_In = BGM_In == 0 ? 1 : 0; }
 // ---- The hint gate ----
 
 AdmobReward& MoveManager::rewardPlacement() const {
-  return required(required(conect4, "AdmobReward object").getComponent<AdmobReward>(),
-                  "AdmobReward component on conect4");
+  return requiredManager<AdmobReward>(conect4, "conect4");
 }
 
 // Open once the player has agreed to an ad, an ad has been watched, or no ad could be had.
