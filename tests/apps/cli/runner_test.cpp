@@ -10,39 +10,16 @@
 #include <cstring>
 #include <sstream>
 
+#include "tests/support/runner_script.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
-struct Exchange {
-  const char* command;
-  const char* answer;  // the whole answer, lines joined with '\n'
-};
-
-std::unique_ptr<cli::Runner> demoRunner(const std::string& ads = "") {
-  cli::RunOptions options;
-  options.contentDir = ESCAPE_SOURCE_DIR "/content";
-  options.scene = "DemoScene";
-  options.memoryStore = true;
-  options.adSettings = ads;
-  std::string error;
-  auto runner = cli::Runner::create(options, error);
-  EXPECT_TRUE(runner) << error;
-  return runner;
-}
-
-void play(cli::Runner& runner, const std::vector<Exchange>& script) {
-  for (const auto& [command, expected] : script) {
-    std::ostringstream out;
-    runner.execute(command, out);
-    std::string answer = out.str();
-    if (!answer.empty() && answer.back() == '\n') answer.pop_back();
-    EXPECT_EQ(answer, expected) << "command: " << command;
-  }
-}
+using testing_support::play;
+using testing_support::runnerOn;
 
 TEST(RunnerProtocol, AnswersEveryCommandOnTheDemoScene) {
-  auto runner = demoRunner();
+  auto runner = runnerOn("DemoScene");
   play(*runner,
        {
            {"scene", "DemoScene"},
