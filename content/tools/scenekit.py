@@ -280,17 +280,20 @@ class Board:
         picture = self.scene.art(f"game_obj_{name}", SLOT_W, SLOT_H)
         node = self.place(info["view"], obj(name, size=(SLOT_W, SLOT_H), image=picture,
                                             active=False, touch=False))
-        self._paint_in_design_order(info["view"], layout)
+        self._paint_as_drawn(info["view"], layout)
         return node
 
-    def _paint_in_design_order(self, view, layout):
-        """The world objects of a view paint in the design's order, each state over the ones
-        before it (the board swung down over the board hanging loose, both shown at the end),
-        whichever of them a carried button asked for first; other objects keep their places."""
-        order = [*layout["world_objects"], *layout["transient_objects"]]
+    def _paint_as_drawn(self, view, layout):
+        """The world objects of a view paint in the order its drawing layers their pictures,
+        each state over the ones before it (the board swung down over the board hanging loose,
+        the lamp's glow over the opened niche; all stay shown), whichever of them a carried
+        button asked for first; other objects keep their places."""
+        objects = {*layout["world_objects"], *layout["transient_objects"]}
+        layers = [name for name in art.composed(view).overlays if name in objects] \
+            if view in art.VIEWS else []
         children = self.cell(view)["children"]
-        places = [i for i, child in enumerate(children) if child["name"] in order]
-        ranked = sorted((children[i] for i in places), key=lambda child: order.index(child["name"]))
+        places = [i for i, child in enumerate(children) if child["name"] in layers]
+        ranked = sorted((children[i] for i in places), key=lambda child: layers.index(child["name"]))
         for i, child in zip(places, ranked):
             children[i] = child
 

@@ -96,16 +96,19 @@ class ObjectsLieOnTheDrawing(unittest.TestCase):
                     with self.subTest(view=view, name=node["name"]):
                         self.assertEqual((tuple(at), tuple(node["size"])), spot)
 
-    def test_a_views_world_objects_paint_each_state_over_the_ones_before(self):
+    def test_a_views_world_objects_paint_as_its_drawing_layers_them(self):
         # Shown states stay shown: the niche's board swung down must paint over the board
-        # hanging loose, else the lamp behind it is never seen.
-        order = [*LAYOUT["world_objects"], *LAYOUT["transient_objects"]]
+        # hanging loose, the lamp's glow over the opened niche, else the lamp is never seen.
+        objects = {*LAYOUT["world_objects"], *LAYOUT["transient_objects"]}
         move = next(node for root in SCENES["GameScene"]["objects"] for node, _ in walk(root)
                     if node["name"] == "move")
         for cell in move["children"]:
-            painted = [c["name"] for c in cell.get("children", []) if c["name"] in order]
+            if cell["name"] not in art.VIEWS:
+                continue
+            layers = [n for n in art.composed(cell["name"]).overlays if n in objects]
+            painted = [c["name"] for c in cell.get("children", []) if c["name"] in layers]
             with self.subTest(view=cell["name"]):
-                self.assertEqual(painted, sorted(painted, key=order.index))
+                self.assertEqual(painted, layers)
 
 
 class SizeBudget(unittest.TestCase):

@@ -570,10 +570,6 @@ def IDOUP(v):
     v.spot("AAAIdosokoopen", 470, 200, 100, 70)
     v.spot("AKumi_ari", 560, 150, 80, 130)
 
-    def niche_glow(doc):
-        K.light(doc, 190, 440, 150, P.GLOW, .8, name="nglow")
-    v.overlay("Tama5Hiki_Go", (40, 290, 300, 300), niche_glow)
-
     v.overlay("Tama7_Go", NEAR_BASIN, lambda doc: near_basin(doc, filled=True))
 
     def board_loose(doc):
@@ -586,6 +582,12 @@ def IDOUP(v):
         doc.rect(80, 380, 220, 120, "#2a2520", **K.ink(3))
         K.oil_lamp(doc, 190, 490, .8)
     v.overlay("Tama11Hiki_Go", (76, 376, 228, 128), niche_open)
+
+    def niche_glow(doc):  # layered over the opened niche: the lamp in it now burns
+        K.light(doc, 190, 440, 150, P.GLOW, .8, name="nglow")
+        doc.rect(80, 380, 220, 120, "#2a2520", **K.ink(3))
+        K.oil_lamp(doc, 190, 490, .8, lit=True)
+    v.overlay("Tama5Hiki_Go", (40, 290, 300, 300), niche_glow)
 
     def bucket_down(doc):
         doc.path("M560 150V230", "none", stroke="#b59a66", stroke_width=5)
