@@ -3,24 +3,18 @@
 // place in the view the design gives it (the ones no view shows parked in the cell no view shows),
 // every pickup and item-use button bound and reachable in its view, and the bar and close-up as
 // overlay UI that stays usable while the close-up is open.
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/object.h"
 #include "tests/game/items/item_scene_fixture.h"
+#include "tests/support/game_design.h"
 
 namespace {
 
 using items_testing::ItemSceneTest;
 
-const nlohmann::json& design() {
-  static const nlohmann::json layout = [] {
-    std::ifstream in(ESCAPE_SOURCE_DIR "/content/design/layout.json");
-    return nlohmann::json::parse(in);
-  }();
-  return layout;
-}
+const nlohmann::json& design() { return testing_support::gameDesign(); }
 
 const char* const kTimedUsePictures[] = {"TamaGet_Go", "Idobaru_Go", "Kumi1_Go", "Kumi2_Go"};
 
@@ -29,14 +23,10 @@ class ItemLayoutTest : public ItemSceneTest {
   // The board cell an object lies in (its ancestor that is a child of the board); "" off the
   // board, as the overlay UI is.
   std::string cellOf(const std::string& name) {
-    const engine::Object* node = &t.object(name);
-    while (node->parent() && node->parent()->name() != "move") node = node->parent();
-    return node->parent() ? std::string(node->name()) : "";
+    return testing_support::boardCellOf(t.object(name));
   }
   std::vector<std::string> bindings(const std::string& name) {
-    std::vector<std::string> labels;
-    for (const auto& binding : t.object(name).bindings()) labels.push_back(binding.label);
-    return labels;
+    return testing_support::bindingLabels(t.object(name));
   }
   // What a tap at the centre of the object's visible rectangle reaches.
   const engine::Object* reached(const std::string& name) {
@@ -140,9 +130,7 @@ TEST_F(ItemLayoutTest, EachObjectLiesInTheViewTheDesignGivesIt) {
 
 TEST_F(ItemLayoutTest, AParkedObjectCarriesNoButton) {
   for (const auto* button : t.engine.buttons()) {
-    const engine::Object* node = button;
-    while (node->parent() && node->parent()->name() != "move") node = node->parent();
-    EXPECT_NE(node->name(), park()) << button->name();
+    EXPECT_NE(testing_support::boardCellOf(*button), park()) << button->name();
   }
   for (int n = 21; n <= 30; ++n) {
     const std::string handler = "ItemManager.Push_Item" + std::to_string(n) + "Get";

@@ -13,16 +13,14 @@
 
 #include "engine/object.h"
 #include "tests/game/locks/lock_fixture.h"
+#include "tests/support/game_design.h"
 
 namespace {
 
 using lock_testing::B;
 using lock_testing::LockTest;
 
-nlohmann::json design() {
-  std::ifstream in(ESCAPE_SOURCE_DIR "/content/design/layout.json");
-  return nlohmann::json::parse(in);
-}
+const nlohmann::json& design() { return testing_support::gameDesign(); }
 
 class LockSceneTest : public LockTest {
  protected:
@@ -33,14 +31,10 @@ class LockSceneTest : public LockTest {
   }
   // The view cell an object lies in: its nearest ancestor that is a child of the board.
   std::string cellOf(const std::string& name) {
-    const engine::Object* node = &t.object(name);
-    while (node->parent() && node->parent()->name() != "move") node = node->parent();
-    return node->parent() ? std::string(node->name()) : "";
+    return testing_support::boardCellOf(t.object(name));
   }
   std::vector<std::string> handlers(const std::string& name) {
-    std::vector<std::string> out;
-    for (const auto& binding : t.object(name).bindings()) out.push_back(binding.label);
-    return out;
+    return testing_support::bindingLabels(t.object(name));
   }
 };
 

@@ -3,10 +3,10 @@
 // game scene, which answers only while its own view faces the camera.
 #include "game/navigation/hotspots.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "tests/game/navigation/game_scene_fixture.h"
+#include "tests/support/game_design.h"
 
 namespace {
 
@@ -204,8 +204,7 @@ struct PlacedHotspot {
 class HotspotButtonTest : public HotspotTest {
  protected:
   std::vector<PlacedHotspot> placedHotspots() {
-    std::ifstream in(ESCAPE_SOURCE_DIR "/content/design/layout.json");
-    const auto layout = nlohmann::json::parse(in);
+    const nlohmann::json& layout = testing_support::gameDesign();
     std::vector<PlacedHotspot> found;
     for (const auto& [view, entry] : layout["views"].items())
       for (const auto& button : entry["buttons"])
