@@ -256,24 +256,30 @@ std::vector<Object*> Engine::buttons() const {
   return found;
 }
 
-std::string Engine::press(std::string_view name) {
+std::string Engine::reach(std::string_view name, float& x, float& y) {
   Object* target = object(name);
   const std::string quoted = "'" + std::string(name) + "'";
   if (!target) return "no object named " + quoted;
   if (!target->isShown()) return quoted + " is not shown";
   const Rect r = visibleRect(*target);
   if (r.empty()) return quoted + " is clipped away";
-  const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+  x = r.x + r.w / 2;
+  y = r.y + r.h / 2;
   const TapResult where = hit(x, y);
-  // A button whose hook lets the tap through still counts as pressed: the tap goes beneath.
+  // A button whose hook lets the tap through still counts as reached: the tap goes beneath.
   const bool reaches =
       where.receiver == target ||
       std::find(where.refused.begin(), where.refused.end(), target) != where.refused.end();
-  if (!reaches)
-    return where.receiver ? quoted + " lies under '" + std::string(where.receiver->name()) + "'"
-                          : quoted + " does not catch touches";
-  tap(x, y);
-  return "";
+  if (reaches) return "";
+  return where.receiver ? quoted + " lies under '" + std::string(where.receiver->name()) + "'"
+                        : quoted + " does not catch touches";
+}
+
+std::string Engine::press(std::string_view name) {
+  float x = 0, y = 0;
+  std::string problem = reach(name, x, y);
+  if (problem.empty()) tap(x, y);
+  return problem;
 }
 
 std::string Engine::callHandler(std::string_view objectName, std::string_view method) {

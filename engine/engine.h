@@ -66,8 +66,10 @@ class Engine final : public platform::Host {
   Rect visibleRect(const Object& object) const;
   // Every shown button object in painting order.
   std::vector<Object*> buttons() const;
-  // A tap at the centre of the named object's visible rectangle, refused ("" or what is wrong)
-  // when the object is not shown, is clipped away or lies under something else.
+  // Whether a tap at the centre of the named object's visible rectangle would reach it: "" and
+  // that point, or what is wrong (not shown, clipped away, lying under something else).
+  std::string reach(std::string_view name, float& x, float& y);
+  // A tap there, refused ("" or what is wrong) when the object cannot be reached.
   std::string press(std::string_view name);
   // Runs a public handler as a button would; returns "" or what is wrong.
   std::string callHandler(std::string_view objectName, std::string_view method);

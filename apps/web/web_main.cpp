@@ -200,6 +200,15 @@ WEB_EXPORT void web_ad_close_video() { running->ads->closeVideo(); }
 
 // ---- What tests read ----
 
+// "" when a tap at the middle of the named object would reach it, else what is in the way.
+WEB_EXPORT const char* web_reach(const char* name) {
+  float x = 0, y = 0;
+  return answerWith(running->engine->reach(name, x, y));
+}
+
+// Game time in seconds since the start: what delayed calls and the runner's `advance` count.
+WEB_EXPORT double web_time() { return running->engine->time(); }
+
 WEB_EXPORT const char* web_scene_name() {
   return running->engine->scene() ? running->engine->scene()->name.c_str() : "";
 }

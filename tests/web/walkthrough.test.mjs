@@ -1,0 +1,98 @@
+// The whole game in the browser, played the way a player plays it: the design's walkthrough (the
+// runner script tests/walkthrough/make_walkthrough.py makes) given as mouse clicks on the canvas,
+// from New game to the end screen and back to the title. Waits count game time, and a step's view
+// is awaited for a moment rather than read at once, since a browser's frames come when they come;
+// the runner's walkthrough test holds the exact timing.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { dirname, join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { assertClean, openGame, sceneNames, startSite, violations, waitForFrames } from './harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const SETTLE_MS = 5000; // how long a step's view or button may take to come
+
+function walkthroughScript() {
+  return execFileSync('python3', [join(here, '../walkthrough/make_walkthrough.py')],
+                      { encoding: 'utf8' }).split('\n');
+}
+
+const missing = ['TitleScene', 'GameScene'].filter((name) => !sceneNames().includes(name));
+const gameOnly = missing.length ? { skip: `the content has no ${missing.join(' or ')} yet` } : {};
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.stop(); });
+
+// Clicks the middle of a button once a tap there would reach it (a sequence may still hold the
+// back blocker over it, or a picture may still lie over it).
+async function press(page, name) {
+  await page.waitForFunction((n) => escapeDebug.reach(n) === '', name, { timeout: SETTLE_MS })
+    .catch(async () => assert.fail(`press ${name}: ${await page.evaluate(
+      (n) => escapeDebug.reach(n), name)}`));
+  const { rect } = await page.evaluate(
+    (n) => escapeDebug.buttons().find((b) => b.name === n), name);
+  const at = await page.evaluate(([x, y]) => escapeDebug.toClient(x, y),
+                                 [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2]);
+  await page.mouse.click(at.x, at.y);
+  await waitForFrames(page, 1);
+}
+
+async function advance(page, seconds) {
+  const until = (await page.evaluate(() => escapeDebug.time())) + seconds;
+  await page.waitForFunction((t) => escapeDebug.time() >= t, until,
+                             { timeout: seconds * 1000 + 10000 });
+}
+
+// The answer a `get` or `scene` command asks for, once it has come. The return button's press
+// leaves the game scene at the end of its frame: the runner still reads the last view then, but
+// here the next frame may already be on the title, where the view is gone with its scene.
+async function expectAnswer(page, command, expected) {
+  const read = command === 'scene' ? ['scene', ''] : ['get', command.slice('get '.length)];
+  await page.waitForFunction(([how, path, want]) =>
+    (how === 'scene' ? escapeDebug.scene() : escapeDebug.get(path)) === want ||
+    (how === 'get' && escapeDebug.scene() === 'TitleScene' && escapeDebug.get(path)
+      .startsWith('error: no object')),
+  [...read, expected], { timeout: SETTLE_MS })
+    .catch(async () => {
+      const got = await page.evaluate(([how, path]) =>
+        (how === 'scene' ? escapeDebug.scene() : escapeDebug.get(path)), read);
+      assert.fail(`${command}: '${got}', expected '${expected}'`);
+    });
+}
+
+// The title's interstitial covers the screen as the game scene comes; the player closes it.
+async function closeInterstitial(page) {
+  await page.locator('#interstitial-close').click({ timeout: 30000 });
+}
+
+test('the walkthrough plays from New game to the end screen and back to the title', gameOnly,
+     async () => {
+  const { context, page, seen } = await openGame(site);
+  let step = 'the start';
+  let expected = null;
+  try {
+    for (const line of walkthroughScript()) {
+      if (line.startsWith('# step ')) step = line.slice(2);
+      if (line.startsWith('# expect ')) expected = line.slice('# expect '.length);
+      if (!line.trim() || line.startsWith('#')) continue;
+      const [verb, argument] = line.split(/ (.*)/s);
+      if (verb === 'frames') await waitForFrames(page, Number(argument));
+      else if (verb === 'advance') await advance(page, Number(argument));
+      else if (verb === 'press') await press(page, argument);
+      else if (verb === 'get' || verb === 'scene') {
+        await expectAnswer(page, line, expected);
+        if (line === 'scene' && expected === 'GameScene') await closeInterstitial(page);
+      } else assert.fail(`the script has a command the page cannot play: ${line}`);
+      expected = null;
+    }
+  } catch (error) {
+    const where = await page.evaluate(() => ['MoveManager.wallNo', 'MoveManager.NoBack_In',
+      'MoveManager.NoBack2_In'].map((p) => `${p} = ${escapeDebug.get(p)}`).join(', '));
+    assert.fail(`${step}\n  ${error.message}\n  (${where})`);
+  }
+  assertClean(seen, await violations(page));
+  await context.close();
+});
