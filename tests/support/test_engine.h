@@ -73,10 +73,21 @@ struct TestEngine {
   void frames(int count, float dt = 1.0f / 60) {
     for (int i = 0; i < count; ++i) engine.frame(dt);
   }
+  // As many whole frames as come nearest to `seconds` of game time.
+  void advance(double seconds, float dt = 1.0f / 60) {
+    frames(static_cast<int>(seconds / dt + 0.5), dt);
+  }
   engine::Object& object(const std::string& name) {
     engine::Object* o = engine.object(name);
     if (!o) throw std::runtime_error("no object " + name);
     return *o;
+  }
+  // The component of class T on the named object.
+  template <class T>
+  T& component(const std::string& name) {
+    T* found = object(name).template getComponent<T>();
+    if (!found) throw std::runtime_error("no " + T::registry().name() + " on " + name);
+    return *found;
   }
 
   engine::MemoryStore store;

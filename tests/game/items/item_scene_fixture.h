@@ -37,10 +37,10 @@ class ItemSceneTest : public ::testing::Test {
     sounds();
   }
   void frame() { t.frames(1, kFrame); }
-  void advance(double seconds) { t.frames(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
+  void advance(double seconds) { t.advance(seconds, kFrame); }
 
-  game::ItemManager& items() { return component<game::ItemManager>("ItemManager"); }
-  game::MoveManager& moves() { return component<game::MoveManager>("MoveManager"); }
+  game::ItemManager& items() { return t.component<game::ItemManager>("ItemManager"); }
+  game::MoveManager& moves() { return t.component<game::MoveManager>("MoveManager"); }
 
   // Runs an item manager handler as its button would.
   void call(const std::string& handler) {
@@ -150,13 +150,6 @@ class ItemSceneTest : public ::testing::Test {
       if (const platform::FieldInfo* info = c->classInfo().field(name))
         return {info, info->address(*c), index};
     throw std::runtime_error("no field " + path);
-  }
-
-  template <class T>
-  T& component(const std::string& object) {
-    T* found = t.object(object).getComponent<T>();
-    if (!found) throw std::runtime_error("no " + T::registry().name() + " on " + object);
-    return *found;
   }
 };
 

@@ -28,7 +28,7 @@ class SceneTest : public ::testing::Test {
     t.load(scene);
     t.frames(1, kFrame);
   }
-  void advance(double seconds) { t.frames(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
+  void advance(double seconds) { t.advance(seconds, kFrame); }
 
   game::MoveManager& mm() { return component<game::MoveManager>("MoveManager"); }
   game::ItemManager& items() { return component<game::ItemManager>("ItemManager"); }
@@ -39,9 +39,7 @@ class SceneTest : public ::testing::Test {
 
   template <class T>
   T& component(const std::string& object) {
-    T* found = t.object(object).getComponent<T>();
-    if (!found) throw std::runtime_error("no " + T::registry().name() + " on " + object);
-    return *found;
+    return t.component<T>(object);
   }
 
   // An integer field of a manager by "Object.field", as the scene and the runner name it.
