@@ -112,8 +112,7 @@ const platform::ClassInfo& ButtonPassManager::registry() {
         (std::make_integer_sequence<int, buttonCount(table[Row])>());
       });
     };
-    addButtons.operator()<&ButtonPassManager::pushSymbol, kSymbolLocks>();
-    addButtons.operator()<&ButtonPassManager::pushIroiro, kIroiroLocks>();
+    addButtons.operator()<&ButtonPassManager::pushWheel, kWheelLocks>();
     addButtons.operator()<&ButtonPassManager::pushOrdered, kOrderedLocks>();
     addButtons.operator()<&ButtonPassManager::pushPattern, kPatternLocks>();
     addButtons.operator()<&ButtonPassManager::pushBlink, kBlinkGroups>();

@@ -117,8 +117,7 @@ class ButtonPassManager : public platform::ComponentOf<ButtonPassManager> {
   }
 
   // The rules, one per lock kind; `lock` is a row of the kind's table.
-  void pushSymbol(std::size_t lock, int wheel);
-  void pushIroiro(std::size_t lock, int wheel);
+  void pushWheel(std::size_t lock, int wheel);
   void turnWheel(const WheelLock& lock, int wheel);
   void pushOrdered(std::size_t lock, int mark);
   void lightOrdered(const OrderedLock& lock, int mark);

@@ -35,13 +35,15 @@ struct WheelLock {
   platform::SoundRef ButtonPassManager::*sound;  // every press that is not ignored
 };
 
-// The symbol locks: four wheels sharing the lock's six symbols, all solved on the last one.
-inline constexpr std::array<WheelLock, 5> kSymbolLocks = [] {
+// The symbol locks first: four wheels sharing the lock's six symbols, all solved on the last one.
+// Then the Iroiro locks: a list per wheel, cycles of 4, 4, 3 and 6 pictures, a target per wheel.
+inline constexpr std::array<WheelLock, 9> kWheelLocks = [] {
   using B = ButtonPassManager;
+  using M = MoveManager;
   auto symbols = [](std::string_view buttons, platform::ObjectList B::*wheels,
                     platform::PictureList B::*list) {
     return WheelLock{.buttons = buttons,
-                     .openedFlag = &MoveManager::t1open,
+                     .openedFlag = &M::t1open,
                      .wheels = wheels,
                      .pictures = {list, list, list, list},
                      .wheelCount = 4,
@@ -49,21 +51,13 @@ inline constexpr std::array<WheelLock, 5> kSymbolLocks = [] {
                      .target = {5, 5, 5, 5},
                      .sound = &B::push2};
   };
-  return std::array<WheelLock, 5>{{
+  // clang-format off
+  return std::array<WheelLock, 9>{{
       symbols("Push_Change1_", &B::Change1_Go, &B::Change1_Sp),
       symbols("Push_Change2_", &B::Change2_Go, &B::Change2_Sp),
       symbols("Push_Change3_", &B::Change3_Go, &B::Change3_Sp),
       symbols("Push_Change4_", &B::Change4_Go, &B::Change4_Sp),
       symbols("Push_Change5_", &B::Change5_Go, &B::Change5_Sp),
-  }};
-}();
-
-// The Iroiro locks: a list per wheel, cycles of 4, 4, 3 and 6 pictures, a target per wheel.
-inline constexpr std::array<WheelLock, 4> kIroiroLocks = [] {
-  using B = ButtonPassManager;
-  using M = MoveManager;
-  // clang-format off
-  return std::array<WheelLock, 4>{{
       // buttons, inactive once, wheels, wheel lists; wheels used, cycle, target entries, sound
       {"APush_Iroiro1_", &M::t1open,   &B::Iroiro1_Go, {&B::Iroiro1_1_Sp, &B::Iroiro1_2_Sp},
                          2, 4, {1, 3},       &B::Ki_Oto},

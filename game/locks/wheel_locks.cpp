@@ -23,12 +23,8 @@ void advance(platform::ImageElement& wheel, const platform::PictureList& picture
 
 }  // namespace
 
-void ButtonPassManager::pushSymbol(std::size_t lock, int wheel) {
-  turnWheel(kSymbolLocks[lock], wheel);
-}
-
-void ButtonPassManager::pushIroiro(std::size_t lock, int wheel) {
-  turnWheel(kIroiroLocks[lock], wheel);
+void ButtonPassManager::pushWheel(std::size_t lock, int wheel) {
+  turnWheel(kWheelLocks[lock], wheel);
 }
 
 void ButtonPassManager::turnWheel(const WheelLock& lock, int wheel) {
