@@ -21,6 +21,9 @@
 
 namespace testing_support {
 
+// One frame of a phone's display, the step the scene tests play the game at.
+inline constexpr float kFrame = 1.0f / 60;
+
 // A content folder under the system's temp folder, removed with the object.
 class TempContent {
  public:
@@ -70,11 +73,11 @@ struct TestEngine {
     auto faults = engine.loadSceneNow(name);
     for (const auto& f : faults) ADD_FAILURE() << f;
   }
-  void frames(int count, float dt = 1.0f / 60) {
+  void frames(int count, float dt = kFrame) {
     for (int i = 0; i < count; ++i) engine.frame(dt);
   }
   // As many whole frames as come nearest to `seconds` of game time.
-  void advance(double seconds, float dt = 1.0f / 60) {
+  void advance(double seconds, float dt = kFrame) {
     frames(static_cast<int>(seconds / dt + 0.5), dt);
   }
   engine::Object& object(const std::string& name) {

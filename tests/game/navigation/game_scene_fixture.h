@@ -17,7 +17,7 @@
 
 namespace navigation_testing {
 
-inline constexpr float kFrame = 1.0f / 60;
+using testing_support::kFrame;
 
 class SceneTest : public ::testing::Test {
  protected:
