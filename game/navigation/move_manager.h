@@ -1,10 +1,13 @@
 // The navigation manager of the game scene, on the object "MoveManager": the current view and
 // the view board, turning and backing out, the hotspots into close-up views, the opened flags of
-// the locked places and their progress keys. Later parts of the game (openings, sequences, menu,
-// ending) add methods to this class; its field list below is complete and in declaration order.
+// the locked places and their progress keys. The field list below is complete and in declaration
+// order.
 //
 // Sections: fields (menu and hints, counters, opened flags, navigation state, scene objects,
-// picture lists, sounds), the scene start and per-frame step, turning and back, hotspots.
+// picture lists, sounds), the scene start and per-frame step, turning and back, hotspots
+// (move_manager.cpp); the openings (openings.cpp), the timed sequences
+// (move_manager_sequences.cpp), the menu (move_manager_menu.cpp), the book and the ending
+// (move_manager_ending.cpp).
 #pragma once
 
 #include <array>
