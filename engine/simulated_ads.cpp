@@ -353,9 +353,8 @@ std::vector<std::string> SimulatedAdClient::takeCalls() {
 }
 
 bool SimulatedAdClient::bannerShowing() const {
-  return std::any_of(simulation_->banners.begin(), simulation_->banners.end(), [](const auto& b) {
-    return b.second.loaded && !b.second.destroyed;
-  });
+  return std::any_of(simulation_->banners.begin(), simulation_->banners.end(),
+                     [](const auto& b) { return b.second.loaded && !b.second.destroyed; });
 }
 
 bool SimulatedAdClient::interstitialLoaded() const {
