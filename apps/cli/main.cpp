@@ -11,6 +11,7 @@
 #include "engine/browsers.h"
 #include "engine/engine.h"
 #include "engine/memory_store.h"
+#include "engine/number_text.h"
 #include "engine/recording_log.h"
 #include "engine/simulated_ads.h"
 #include "game/classes.h"
@@ -83,11 +84,9 @@ int main(int argc, char** argv) {
     else if (flag == "--script")
       script = *v;
     else if (flag == "--dt") {
-      try {
-        options.dt = std::stof(*v);
-      } catch (const std::exception&) {
-        options.dt = 0;
-      }
+      // The whole text must be the number ("0.5abc" is refused); anything else becomes 0, which
+      // the runner refuses with its own message.
+      options.dt = static_cast<float>(engine::parseDecimal(*v).value_or(0));
     } else {
       std::cerr << "escape: unknown flag " << flag << '\n' << kUsage;
       return 2;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "tests/support/run_escape.h"
 #include "tests/support/runner_script.h"
 #include "tests/support/test_engine.h"
 
@@ -186,6 +187,26 @@ TEST(RunnerProtocol, AnswersAreFlushedOneByOneThroughAPipe) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The frame time must be the whole argument: a number with something after it is refused, not
+// read up to where it stops.
+TEST(RunnerProtocol, AFrameTimeIsTakenOnlyWhenItIsAllANumberInRange) {
+  struct Case {
+    const char* dt;
+    bool taken;
+  };
+  for (const Case& c :
+       {Case{"0.5", true}, Case{"1", true}, Case{"0.5abc", false}, Case{"abc", false},
+        Case{"", false}, Case{"0", false}, Case{"2", false}, Case{"-0.1", false}}) {
+    const support::CommandRun run = support::runEscape(
+        std::string("run --memory-store --scene DemoScene --dt '") + c.dt + "'", {"frames 1"});
+    EXPECT_EQ(run.status, c.taken ? 0 : 1) << "--dt " << c.dt;
+    ASSERT_FALSE(run.lines.empty()) << "--dt " << c.dt;
+    EXPECT_EQ(run.lines[0],
+              c.taken ? "ok" : "escape: --dt must be a number of seconds above 0 and at most 1")
+        << "--dt " << c.dt;
+  }
 }
 
 TEST(RunnerCheck, ReportsEveryFaultOfEverySceneAndExitsOne) {
