@@ -278,20 +278,17 @@ class Board:
             return self.scene.node(name)
         info = layout["world_objects"].get(name) or layout["transient_objects"][name]
         picture = self.scene.art(f"game_obj_{name}", SLOT_W, SLOT_H)
-        node = self.place(info["view"], obj(name, size=(SLOT_W, SLOT_H), image=picture,
+        return self.place(info["view"], obj(name, size=(SLOT_W, SLOT_H), image=picture,
                                             active=False, touch=False))
-        self._paint_as_drawn(info["view"], layout)
-        return node
 
-    def _paint_as_drawn(self, view, layout):
-        """The world objects of a view paint in the order its drawing layers their pictures,
-        each state over the ones before it (the board swung down over the board hanging loose,
-        the lamp's glow over the opened niche; all stay shown), whichever of them a carried
-        button asked for first; other objects keep their places."""
-        objects = {*layout["world_objects"], *layout["transient_objects"]}
-        layers = [name for name in art.composed(view).overlays if name in objects] \
-            if view in art.VIEWS else []
-        children = self.cell(view)["children"]
+    def _paint_as_drawn(self, view):
+        """The objects of a view that its drawing layers (world objects, pickups, a sliding
+        lid) paint in that order, each over the ones before it (the board swung down over the
+        board hanging loose, the lamp's glow over the opened niche, the tool chest's lid over
+        the scissors while it slides), whichever room placed them first; other objects keep
+        their places."""
+        layers = list(art.composed(view).overlays)
+        children = self.cell(view).get("children", [])
         places = [i for i, child in enumerate(children) if child["name"] in layers]
         ranked = sorted((children[i] for i in places), key=lambda child: layers.index(child["name"]))
         for i, child in zip(places, ranked):
@@ -309,6 +306,7 @@ class Board:
         larger below the smaller: a thing inside a place takes the taps on itself."""
         for view in self.cells:
             if view in art.VIEWS:
+                self._paint_as_drawn(view)
                 cell = self.cell(view)
                 for node in cell.get("children", []):
                     _fit(view, node, (0, 0), (1, 1))

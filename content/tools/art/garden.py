@@ -319,16 +319,17 @@ def DARUMA(v):
     K.daruma(d, 350, 260, 2.6, eyes=1)
     d.rect(-60, 500, 820, 200, P.WOOD_PALE, **K.ink(3))
     v.spot("ATama3_ari", 360, 150, 160, 130)
-    # Un stands in front of A; together they hide the empty eye.
-    v.overlay("Item19_Ari", (330, 110, 240, 400), lambda doc: K.lion_dog(doc, 470, 500, 2.3, True))
-    v.spot("Push_Item19Get", 330, 110, 240, 400)
-    v.overlay("Item20_Ari", (300, 100, 300, 440), lambda doc: K.lion_dog(doc, 400, 535, 2.5, False))
-    v.spot("Push_Item20Get", 300, 100, 300, 440)
 
     def both_eyes(doc):
         K.daruma(doc, 350, 260, 2.6, eyes=2)
         doc.path("M120 80q-30 40 0 80M580 80q30 40 0 80", "none", stroke=P.GOLD, stroke_width=6)
     v.overlay("Tama3_Go", (80, 0, 540, 500), both_eyes)
+    # The lion-dogs stand in front of the daruma, Un in front of A; together they hide the
+    # empty eye.
+    v.overlay("Item19_Ari", (330, 110, 240, 400), lambda doc: K.lion_dog(doc, 470, 500, 2.3, True))
+    v.spot("Push_Item19Get", 330, 110, 240, 400)
+    v.overlay("Item20_Ari", (300, 100, 300, 440), lambda doc: K.lion_dog(doc, 400, 535, 2.5, False))
+    v.spot("Push_Item20Get", 300, 100, 300, 440)
 
 
 CUPS = [(115 + k * 157, 330) for k in range(4)]

@@ -299,7 +299,8 @@ def MAKIOPEN(v):
     chest_inside(d)
     v.overlay("Item3_Ari", (250, 190, 200, 260), lambda doc: K.scissors(doc, 350, 330, 1.5))
     v.spot("Push_Item3Get", 250, 190, 200, 260)
-    v.spot("DoorMove_Go", 110, 110, 480, 380)
+    # The lid slides aside over the scissors (DoorMove_Sp lists its pictures).
+    v.overlay("DoorMove_Go", (110, 110, 480, 380), door_move(0))
     K.vignette(d)
 
 
@@ -680,11 +681,11 @@ def HUSUMALSUKIMA(v):
     K.grain(d, -60, 420, 820, 180, seed=5)
     K.light(d, 350, 365, 200, P.GLOW, .12)
     v.spot("ATamaGet_ari", 40, 310, 620, 110)
-    v.overlay("Item2_Ari", (420, 330, 80, 70), lambda doc: K.mikan(doc, 460, 370, 26))
-    def reaching(doc):
+    def reaching(doc):  # behind the mikan: the battledore reaches past it into the gap
         with doc.group(transform="rotate(-84 230 360)"):
             K.battledore(doc, 230, 360, .8)
     v.overlay("TamaGet_Go", (60, 300, 460, 130), reaching)
+    v.overlay("Item2_Ari", (420, 330, 80, 70), lambda doc: K.mikan(doc, 460, 370, 26))
     K.caption(d, "A mikan lies deep in the gap, out of reach of fingers.", 590, 28)
 
 
