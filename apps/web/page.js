@@ -41,7 +41,7 @@ function bindModule(wasm) {
   return {
     wasm,
     fileBuffer: call('web_file_buffer', 'number', ['number']),
-    putFile: call('web_put_file', 'number', ['string', 'number', 'number']),
+    putFile: call('web_put_file', null, ['string', 'number', 'number']),
     init: call('web_init', 'string', ['string', 'string']),
     frame: call('web_frame', null, ['number']),
     tap: call('web_tap', null, ['number', 'number']),
@@ -96,7 +96,7 @@ async function fetchOk(path) {
 function putFile(api, path, bytes) {
   const at = api.fileBuffer(bytes.length);
   api.wasm.HEAPU8.set(bytes, at);
-  if (api.putFile(path, at, bytes.length) !== 0) throw new Error(`${path}: cannot be put into the module`);
+  api.putFile(path, at, bytes.length);
 }
 
 // Scene files go into the module whole; pictures and sounds go in empty, since the scene loader

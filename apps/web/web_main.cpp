@@ -102,11 +102,10 @@ WEB_EXPORT char* web_file_buffer(int size) {
 
 // Keeps the buffer's first `size` bytes as a content file. The scene loader reads scene files and
 // only checks that picture and sound files ship, so the page puts those in empty and loads their
-// bytes itself. Returns 0.
-WEB_EXPORT int web_put_file(const char* relativePath, const char* bytes, int size) {
+// bytes itself.
+WEB_EXPORT void web_put_file(const char* relativePath, const char* bytes, int size) {
   content.put(std::filesystem::path(kContentDir) / relativePath,
               std::string(bytes, static_cast<std::size_t>(size)));
-  return 0;
 }
 
 // ---- Start and frame ----

@@ -15,5 +15,5 @@ cd "$here"
 # Node 18 has no --test-concurrency.
 export ESCAPE_WEB_SITE=$site
 for file in ./*.test.mjs; do
-  node --test --test-reporter=spec "$file"
+  node --test --test-reporter=tap "$file"
 done
