@@ -23,12 +23,13 @@ _composed = {}
 
 
 def composed(view_name):
-    """The View of a design view, composed once."""
-    if view_name not in _composed:
+    """The View of a design view, composed once per language."""
+    key = (text.language(), view_name)
+    if key not in _composed:
         view = View(view_name)
         VIEWS[view_name](view)
-        _composed[view_name] = view
-    return _composed[view_name]
+        _composed[key] = view
+    return _composed[key]
 
 
 def _extra_overlays():
@@ -80,21 +81,17 @@ def _extra_svg(name, w, h):
 
 # ---- The picture table ----
 
-# Buttons that are real screen buttons (the rest of game_btn_* are tappable places in a view):
-# label, Japanese mark and the part of the width the label keeps to (the music switch carries
-# its on/off sign on its right half).
+# Buttons that are real screen buttons (the rest of game_btn_* are tappable places in a view),
+# with the part of the width the label keeps to (the music switch carries its on/off sign on its
+# right half). Each reads its label from the text button.NAME and its mark (a Japanese sign
+# beside the label, "" for none) from button.NAME.mark.
 UI_BUTTONS = {
-    "AAAAMenu_open": ("menu", None), "AAAAMenu_close": ("close", None),
-    "AAAABGM_ONOFF": ("music", "音", .5), "AAAAKouryaku_Check": ("hints", "ヒ"),
-    "AAAAKouryaku_Miru": ("watch", None), "AAAAKouryaku_Minai": ("no thanks", None),
-    "AAAAKouryaku_Close": ("close", None), "AAPush_Another": ("Back to the title", None),
-    "AAPush_Review": ("Rate the game", None),
+    "AAAAMenu_open": 1.0, "AAAAMenu_close": 1.0, "AAAABGM_ONOFF": .5, "AAAAKouryaku_Check": 1.0,
+    "AAAAKouryaku_Miru": 1.0, "AAAAKouryaku_Minai": 1.0, "AAAAKouryaku_Close": 1.0,
+    "AAPush_Another": 1.0, "AAPush_Review": 1.0,
 }
-TITLE_BUTTONS = {
-    "NewGameButton": ("New game", "新"), "ContinueButton": ("Continue", "続"),
-    "PrivacyButton": ("Privacy policy", None), "NewGameYesButton": ("Yes", None),
-    "NewGameNoButton": ("No", None),
-}
+TITLE_BUTTONS = ("NewGameButton", "ContinueButton", "PrivacyButton", "NewGameYesButton",
+                 "NewGameNoButton")
 SYMBOL_LOCKS = {"Change1": things.SYMBOLS, "Iroiro3": things.SYMBOLS[:3]}
 
 
@@ -109,9 +106,12 @@ def _hotspot(w, h):
 
 def _game_button(name, w, h):
     if name in UI_BUTTONS:
-        label, jp, *room = UI_BUTTONS[name]
-        return ui.button(w, h, label, jp, room=room[0] if room else 1.0)
+        return _labelled_button(name, w, h, room=UI_BUTTONS[name])
     return _hotspot(w, h)
+
+
+def _labelled_button(name, w, h, room=1.0):
+    return ui.button(w, h, text.say(f"button.{name}"), text.say(f"button.{name}.mark"), room=room)
 
 
 def _lock_picture(lock, entry, w, h):
@@ -173,7 +173,8 @@ PATTERNS = [
     (r"game_bgm_(on|off)", lambda m, w, h: ui.music_switch(w, h, m[1] == "on")),
     (r"game_KouryakuCheck_Go", lambda m, w, h: ui.hint_check(w, h)),
     (r"game_KouryakuPageButton([12])_Go",
-     lambda m, w, h: ui.button(w, h, "< previous" if m[1] == "1" else "next >", kind="plain")),
+     lambda m, w, h: ui.button(w, h, text.say("button.page_previous" if m[1] == "1"
+                                              else "button.page_next"), kind="plain")),
     (r"game_hint_(\d+)", lambda m, w, h: ui.hint_page(int(m[1]), w, h)),
     (r"game_hints_unlocked", lambda m, w, h: ui.hints_unlocked(w, h)),
     (r"game_book_(\d+)", lambda m, w, h: ui.notebook_page(int(m[1]), w, h)),
@@ -186,7 +187,7 @@ PATTERNS = [
     (r"title_new_game_check", lambda m, w, h: ui.confirm_panel(w, h)),
     (r"title_loading", lambda m, w, h: ui.loading(w, h)),
     (r"title_SongButton", lambda m, w, h: ui.music_note(w, h)),
-    (r"title_(\w+Button)", lambda m, w, h: ui.button(w, h, *TITLE_BUTTONS[m[1]])
+    (r"title_(\w+Button)", lambda m, w, h: _labelled_button(m[1], w, h)
      if m[1] in TITLE_BUTTONS else None),
 ]
 _COMPILED = [(re.compile(p + r"\Z"), make) for p, make in PATTERNS]

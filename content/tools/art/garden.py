@@ -130,13 +130,14 @@ def KADOPASS(v):
 def KADOPASSUP(v):
     d = v.doc
     weathered_wood(d, "#b39b66")
-    K.sign(d, 160, 20, 380, "門松の結び", "the knots on the kadomatsu", 30, 38)
+    K.sign(d, 160, 20, 380, "門松の結び", T.say("sign.kadomatsu"), 30, 38)
     for k, x in enumerate((110, 380)):
         wheel_socket(d, x, 180, 210, 210)
         v.spot(f"APush_Iroiro3_{k + 1}", x, 180, 210, 210)
-        T.draw(d, ("left", "right")[k], x + 105, 430, 30, P.INK, "serif", "middle")
+        T.draw(d, T.say(("word.left", "word.right")[k]), x + 105, 430, 30, P.INK, "serif",
+               "middle")
     d.rect(290, 480, 120, 40, P.IRON_LIGHT, rx=8, **K.ink(3))
-    T.draw(d, "latch", 350, 560, 28, P.INK, "serif", "middle")
+    T.draw(d, T.say("word.latch"), 350, 560, 28, P.INK, "serif", "middle")
     v.spot("AButton_Pass_Open8", 280, 460, 140, 120)
 
 
@@ -157,11 +158,11 @@ def _lantern_close(d, carved, reading):
 
 
 def HIDARITOUROU(v):
-    _lantern_close(v.doc, "阿", "阿  A - the open mouth")
+    _lantern_close(v.doc, "阿", T.say("caption.lantern_a"))
 
 
 def MIGITOUROU(v):
-    _lantern_close(v.doc, "吽", "吽  Un - the closed mouth")
+    _lantern_close(v.doc, "吽", T.say("caption.lantern_un"))
 
 
 HOLLOWS = [(125 + k * 150, 330) for k in range(4)]
@@ -170,16 +171,16 @@ HOLLOWS = [(125 + k * 150, 330) for k in range(4)]
 def LAST(v):
     d = v.doc
     weathered_wood(d, P.WOOD)
-    K.sign(d, 150, 20, 400, "阿吽を守りに", "set the guardians", 30, 40)
+    K.sign(d, 150, 20, 400, "阿吽を守りに", T.say("sign.gate_board"), 30, 40)
     d.rect(40, 220, 620, 220, P.WOOD_DARK, rx=12, **K.ink(4))
     # The sliding cover shut over the hollows.
     K.board(d, 60, 240, 580, 180, P.WOOD_LIGHT, seed=13)
-    T.draw(d, "the cover is shut", 350, 345, 30, P.INK_SOFT, "serif", "middle")
+    T.draw(d, T.say("caption.cover_shut"), 350, 345, 30, P.INK_SOFT, "serif", "middle")
     for k, (cx, cy) in enumerate(HOLLOWS):
         v.spot(f"ASet_{k + 1}", cx - 65, cy - 80, 130, 160)
     v.spot("ASet_Miss", 580, 460, 100, 110)
     d.rect(280, 470, 140, 44, P.IRON_LIGHT, rx=8, **K.ink(3))
-    T.draw(d, "latch", 350, 560, 28, P.WHITE, "serif", "middle")
+    T.draw(d, T.say("word.latch"), 350, 560, 28, P.WHITE, "serif", "middle")
     v.spot("AButton_Pass_Open13", 270, 455, 160, 120)
 
     def cover_aside(doc):
@@ -187,12 +188,12 @@ def LAST(v):
         for k, (cx, cy) in enumerate(HOLLOWS):
             doc.ellipse(cx, cy, 56, 70, P.DEEP, **K.ink(3))
             T.draw(doc, str(k + 1), cx, cy + 110, 26, P.PAPER, "bold", "middle")
-        T.draw(doc, "end", HOLLOWS[0][0], 262, 24, P.GOLD_LIGHT, "serif", "middle")
-        T.draw(doc, "end", HOLLOWS[3][0], 262, 24, P.GOLD_LIGHT, "serif", "middle")
+        T.draw(doc, T.say("word.end"), HOLLOWS[0][0], 262, 24, P.GOLD_LIGHT, "serif", "middle")
+        T.draw(doc, T.say("word.end"), HOLLOWS[3][0], 262, 24, P.GOLD_LIGHT, "serif", "middle")
         # The little lever that tips the pieces out.
         doc.rect(610, 470, 20, 70, P.IRON_LIGHT, **K.ink(2.5))
         doc.circle(620, 470, 16, P.VERMILION, **K.ink(2.5))
-        T.draw(doc, "tip out", 620, 590, 24, P.WHITE, "serif", "middle")
+        T.draw(doc, T.say("word.tip_out"), 620, 590, 24, P.WHITE, "serif", "middle")
     v.overlay("Tama8Hiki_Go", (36, 216, 628, 384), cover_aside)
 
 
@@ -248,14 +249,14 @@ def KADO1(v):
     d = v.doc
     garden(d, 320)
     K.kadomatsu(d, 350, 600, 2.6, ribbon="bamboo")
-    K.caption(d, "A red ribbon is knotted round the bamboo.", 110, 30, 560, opacity=1)
+    K.caption(d, T.say("caption.ribbon_bamboo"), 110, 30, 560, opacity=1)
 
 
 def KADO2(v):
     d = v.doc
     garden(d, 320)
     K.kadomatsu(d, 300, 600, 2.6, ribbon="plum")
-    K.caption(d, "A red ribbon is knotted round the plum sprig.", 110, 30, 560, opacity=1)
+    K.caption(d, T.say("caption.ribbon_plum"), 110, 30, 560, opacity=1)
 
 
 def EPASS(v):
@@ -289,12 +290,12 @@ def EPASSUP(v):
     d = v.doc
     d.rect(-60, -100, 820, 800, P.WOOD_PALE)
     K.grain(d, -60, -100, 820, 800, lines=20, seed=14)
-    K.sign(d, 120, 16, 460, "井戸の灯が映す窓", "the windows the well lamp shows", 30, 38)
+    K.sign(d, 120, 16, 460, "井戸の灯が映す窓", T.say("sign.ema_box"), 30, 38)
     for k, (cx, cy) in enumerate(WINDOWS):
         paper_window(d, cx, cy, k + 1)
         v.spot(f"APush_Tentou3_{k + 1}", cx - 50, cy - 74, 100, 148)
     d.rect(290, 490, 120, 40, P.IRON_LIGHT, rx=8, **K.ink(3))
-    T.draw(d, "latch", 350, 570, 28, P.INK, "serif", "middle")
+    T.draw(d, T.say("word.latch"), 350, 570, 28, P.INK, "serif", "middle")
     v.spot("AButton_Pass_Open10", 280, 470, 140, 120)
 
 
@@ -341,15 +342,15 @@ def cup_on_tray(d, k, full=False):
     if full:
         K.light(d, cx, cy, 90, P.GLOW, .7, name=f"cup{k}")
     K.sake_cup(d, cx, cy, 62, CUP_MOTIFS[k], full=full)
-    T.draw(d, CUP_MOTIFS[k], cx, cy + 80, 28, P.PAPER, "serif", "middle")
+    T.draw(d, T.say(f"word.{CUP_MOTIFS[k]}"), cx, cy + 80, 28, P.PAPER, "serif", "middle")
     if full:
-        T.draw(d, "full", cx, cy - 44, 26, P.LACQUER, "bold", "middle")
+        T.draw(d, T.say("word.full"), cx, cy - 44, 26, P.LACQUER, "bold", "middle")
 
 
 def SAKEPASS(v):
     d = v.doc
     d.rect(-60, -100, 820, 800, P.GRAVEL)
-    K.sign(d, 150, 16, 400, "清めの水に訊け", "ask the purifying water", 30, 38)
+    K.sign(d, 150, 16, 400, "清めの水に訊け", T.say("sign.cups"), 30, 38)
     d.rect(30, 240, 640, 200, P.LACQUER, rx=16, **K.ink(4))
     d.rect(46, 256, 608, 168, "#a3281f", rx=10)
     for k in range(4):
@@ -359,7 +360,7 @@ def SAKEPASS(v):
     d.rect(40, 440, 620, 100, P.LACQUER_BLACK, **K.ink(3))
     d.rect(300, 472, 100, 30, P.BRASS, rx=10, **K.ink(2.5))
     v.spot("AButton_Pass_Open11", 280, 450, 140, 90)
-    T.draw(d, "drawer", 350, 580, 28, P.INK, "serif", "middle")
+    T.draw(d, T.say("word.drawer"), 350, 580, 28, P.INK, "serif", "middle")
 
 
 def tentou4_lit(k):
@@ -398,8 +399,8 @@ def GETA(v):
         d.rect(gx - 60, 520, 120, 22, P.WOOD, **K.ink(2))
         for k in range(dots):
             d.circle(gx + (k % 2) * 50 - 25, 420 + (k // 2) * 36, 12, P.INK)
-    K.label(d, "six", 350 - 60, 470, 26)
-    K.label(d, "four", 350 + 60, 470, 26)
+    K.label(d, T.say("word.six"), 350 - 60, 470, 26)
+    K.label(d, T.say("word.four"), 350 + 60, 470, 26)
 
     def shrine_open(doc):
         doc.rect(250, 90, 200, 160, "#2a1c18", **K.ink(2.5))
@@ -433,11 +434,11 @@ def OMIKUZI(v):
     d.rect(460, 470, 20, 130, P.WOOD, **K.ink(2.5))
     fortune_box(d, 350, 300, 1.0)
     v.spot("AAAOmikuziHiki", 270, 160, 160, 280)
-    T.draw(d, "shake me", 350, 140, 30, P.INK, "serif", "middle")
+    T.draw(d, T.say("caption.shake_me"), 350, 140, 30, P.INK, "serif", "middle")
     d.path("M470 250q50 0 60 50", "none", stroke=P.INK_SOFT, stroke_width=4)
-    K.label(d, "back", 585, 320)
+    K.label(d, T.say("word.back_side"), 585, 320)
     v.spot("AAAOmikuziUra", 520, 240, 130, 120)
-    K.label(d, "underside", 350, 540)
+    K.label(d, T.say("word.underside"), 350, 540)
     v.spot("AAAOmikuziUra2", 190, 470, 320, 110)
 
 
@@ -462,8 +463,9 @@ def omikuji_draw(entry):
         doc.rect(300, 40, 100, 250, P.WOOD_PALE, rx=8, **K.ink(3))
         T.draw(doc, "大" if great else "小", 350, 140, 80, P.LACQUER, "jp", "middle")
         # The words in two lines keep within the stick, clear of the box behind it.
-        T.draw(doc, "great" if great else "small", 350, 200, 28, P.INK, "serif", "middle")
-        T.draw(doc, "luck", 350, 232, 28, P.INK, "serif", "middle")
+        T.draw(doc, T.say("fortune.great" if great else "fortune.small"), 350, 200, 28, P.INK,
+               "serif", "middle")
+        T.draw(doc, T.say("fortune.luck"), 350, 232, 28, P.INK, "serif", "middle")
     return draw
 
 
@@ -482,11 +484,11 @@ def _inscription(d, jp, en, surface="wood"):
 
 def OMIKUZIURA(v):
     _inscription(v.doc, "大吉と小吉\n五本の順を覚えよ",
-                 "Great luck and small luck: remember the order of my five sticks.")
+                 T.say("inscription.fortune_box"))
 
 
 def OMIKUZIURA2(v):
-    _inscription(v.doc, "釘を抜くもの\n板を起こす", "What pulls nails lifts boards.")
+    _inscription(v.doc, "釘を抜くもの\n板を起こす", T.say("inscription.nails"))
 
 
 # ---- The well ----
@@ -524,7 +526,7 @@ def IDOBARU(v):
         d.rect(x - 8, 150 + (k % 2) * 300, 16, 50, P.IRON, **K.ink(2))
         d.circle(x, 150 + (k % 2) * 300, 14, P.IRON_LIGHT, **K.ink(2))
     v.spot("ABaru_ari", 60, 380, 580, 160)
-    K.label(d, "long nails through the rim", 350, 585)
+    K.label(d, T.say("caption.long_nails"), 350, 585)
 
     def crowbar_under(doc):
         K.crowbar(doc, 120, 560, 420, 430, 1.6)
@@ -641,7 +643,7 @@ def DEKO(v):
     d.circle(350, 300, 30, P.IRON_LIGHT, **K.ink(3))
     d.circle(350, 300, 12, P.IRON)
     v.spot("AKugi_ari", 300, 250, 100, 100)
-    K.label(d, "one big nail", 350, 550, 30)
+    K.label(d, T.say("caption.big_nail"), 350, 550, 30)
 
     def nail_gone(doc):
         stone_face(doc)  # hides the level board's ends behind the tilted one
@@ -712,7 +714,7 @@ def IDOSOKO(v):
 
 
 def IDOSOKOOPEN(v):
-    _inscription(v.doc, "桶は底に届く", "A bucket reaches the bottom.", surface="stone")
+    _inscription(v.doc, "桶は底に届く", T.say("inscription.bucket"), surface="stone")
 
 
 # ---- The tall lantern and its stone box ----
@@ -754,7 +756,7 @@ def GETAPASS(v):
     K.hexagon(d, 350, 150, 60, P.IRON_LIGHT, **K.ink(3))
     K.hexagon(d, 350, 150, 30, P.IRON, **K.ink(2))
     v.spot("ARenti_ari", 270, 80, 160, 140)
-    K.label(d, "a big hex bolt", 350, 400, 30)
+    K.label(d, T.say("caption.hex_bolt"), 350, 400, 30)
 
     def bolt_out(doc):
         stone_face(doc)
@@ -763,7 +765,7 @@ def GETAPASS(v):
         # The dials seen from afar: blank, since this picture stays while they turn.
         for x in (230, 470):
             K.box(doc, x - 55, 255, 110, 110, P.WHITE, rx=18)
-        K.label(doc, "two dice dials", 350, 420, 30)
+        K.label(doc, T.say("caption.dice_dials"), 350, 420, 30)
         with doc.group(transform="rotate(-14 60 120)"):
             doc.rect(60, 60, 580, 60, P.STONE_DARK, **K.ink(4))
         K.hexagon(doc, 620, 560, 30, P.IRON_LIGHT, **K.ink(3))
@@ -774,13 +776,14 @@ def GETAPASS(v):
 def GETAPASSUP(v):
     d = v.doc
     stone_face(d)
-    K.sign(d, 150, 16, 400, "足元を見よ", "look at the feet", 30, 40, P.STONE_LIGHT)
+    K.sign(d, 150, 16, 400, "足元を見よ", T.say("sign.stone_box"), 30, 40, P.STONE_LIGHT)
     for k, x in enumerate((100, 400)):
         wheel_socket(d, x, 170, 200, 200)
         v.spot(f"APush_Iroiro4_{k + 1}", x, 170, 200, 200)
-        T.draw(d, ("left die", "right die")[k], x + 100, 420, 30, P.INK, "serif", "middle")
+        T.draw(d, T.say(("word.left_die", "word.right_die")[k]), x + 100, 420, 30, P.INK, "serif",
+               "middle")
     d.rect(290, 470, 120, 40, P.IRON_LIGHT, rx=8, **K.ink(3))
-    T.draw(d, "latch", 350, 560, 28, P.INK, "serif", "middle")
+    T.draw(d, T.say("word.latch"), 350, 560, 28, P.INK, "serif", "middle")
     v.spot("AButton_Pass_Open12", 280, 450, 140, 130)
 
 

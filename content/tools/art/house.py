@@ -152,7 +152,7 @@ def YUNOMI1(v):
     d.ellipse(350, 223, 120, 30, "#9bb06a")
     d.path("M352 246V180", "none", stroke="#6d7d3a", stroke_width=7)
     d.ellipse(352, 178, 6, 9, "#6d7d3a")
-    K.caption(d, "A tea stalk stands upright: a lucky sign for the new year.", 100, 28)
+    K.caption(d, T.say("caption.tea_stalk"), 100, 28)
     K.vignette(d)
 
 
@@ -163,7 +163,7 @@ def YUNOMI2(v):
     d.circle(350, 320, 200, "#e6e0cf", **K.ink(3))
     d.circle(350, 320, 110, "#d8d0bb", **K.ink(2))
     T.draw(d, "寿", 350, 360, 120, "#3e5c8a", "jp", "middle")
-    K.caption(d, "The empty cup: the kiln mark 寿, long life.", 590, 28)
+    K.caption(d, T.say("caption.kiln_mark"), 590, 28)
     K.vignette(d)
 
 
@@ -220,7 +220,7 @@ def OSETIOPEN(v):
         else:
             K.turtle(d, cx - 4, 270, .42)
         T.draw(d, "鶴" if name == "crane" else "亀", cx, 355, 32, P.LACQUER, "jp", "middle")
-    K.caption(d, "crane, turtle, turtle, crane, turtle, turtle", 560, 32)
+    K.caption(d, T.say("caption.osechi_order"), 560, 32)
     K.vignette(d)
 
 
@@ -231,13 +231,13 @@ def OSETINEZI(v):
     d.rect(300, 250, 100, 100, P.BRASS, **K.ink(3))
     d.rect(328, 278, 44, 44, P.INK)
     v.spot("ANezi_ari", 260, 210, 180, 180)
-    K.sign(d, 200, 40, 300, "ねじ", "wind me", 30, 44, P.PAPER)
+    K.sign(d, 200, 40, 300, "ねじ", T.say("sign.wind_me"), 30, 44, P.PAPER)
 
     def wound(doc):
         doc.rect(230, 150, 240, 300, P.DEEP, rx=20, **K.ink(4))
         K_gear(doc, 350, 300, 80)
         doc.rect(328, 278, 44, 44, P.BRASS, **K.ink(2))
-        T.draw(doc, "tick, tick", 350, 430, 28, P.GOLD_LIGHT, "serif", "middle")
+        T.draw(doc, T.say("caption.tick"), 350, 430, 28, P.GOLD_LIGHT, "serif", "middle")
     v.overlay("Nezi_Go", (226, 146, 248, 308), wound)
     K.vignette(d)
 
@@ -272,7 +272,7 @@ def GIZA(v):
                     (320, 260 + 14 * k), (500, 260 + 14 * k), (620, 400 + 14 * k)], "#a8a092", 3)
     del ridge
     for x, label in ((150, "rise"), (262, "peak"), (410, "flat"), (540, "fall")):
-        T.draw(d, label, x, 490, 30, P.INK, "serif", "middle")
+        T.draw(d, T.say(f"word.{label}"), x, 490, 30, P.INK, "serif", "middle")
     for bx, by in ((120, 180), (560, 170)):
         d.ellipse(bx, by, 40, 22, "#3a2f2a", **K.ink(2))
         d.ellipse(bx, by - 4, 24, 8, P.FLAME, fill_opacity=.8)
@@ -364,7 +364,7 @@ def KARUTA1(v):
     T.draw(d, "亀は万年", 350, 158, 48, P.INK, "jp", "middle")
     K.crane(d, 370, 250, 1.0)
     K.turtle(d, 330, 350, .8)
-    T.block(d, "The crane lives a thousand years, the turtle ten thousand.", 160, 430, 380, 30,
+    T.block(d, T.say("karuta.1"), 160, 430, 380, 30,
             P.INK, "serif", "middle")
 
 
@@ -380,7 +380,7 @@ def KARUTA2(v):
     with d.group(transform="rotate(30 420 250)"):
         K.battledore(d, 420, 250, .7)
     K.shuttlecock(d, 470, 110, 1.6)
-    T.block(d, "A battledore reaches where hands cannot.", 160, 450, 380, 32, P.INK, "serif",
+    T.block(d, T.say("karuta.2"), 160, 450, 380, 32, P.INK, "serif",
             "middle")
 
 
@@ -392,10 +392,9 @@ def KARUTA3(v):
         cx = 210 + k * 94
         K.zodiac_head(d, animal, cx, 210, 34)
         T.draw(d, str(k + 1), cx, 290, 36, P.VERMILION, "bold", "middle")
-        T.draw(d, animal, cx, 330, 26, P.INK, "serif", "middle")
+        T.draw(d, T.say(f"word.{animal}"), cx, 330, 26, P.INK, "serif", "middle")
     d.path("M180 360H530l-20-12m20 12l-20 12", "none", stroke=P.INK_SOFT, stroke_width=3)
-    T.block(d, "The zodiac race: the rat first over the line, then the ox, the tiger, the "
-            "rabbit ...", 160, 410, 380, 30, P.INK, "serif", "middle")
+    T.block(d, T.say("karuta.3"), 160, 410, 380, 30, P.INK, "serif", "middle")
 
 
 # ---- The alcove ----
@@ -415,7 +414,7 @@ def KAKEZIKU(v):
     T.draw(d, "鳥を", 160, 215, 50, P.INK, "jp", "middle")
     T.draw(d, "四つ", 160, 280, 50, P.INK, "jp", "middle")
     d.rect(62, 300, 196, 130, P.PAPER, fill_opacity=.9)
-    T.block(d, "four of the thousand-year bird", 70, 336, 180, 24, P.INK, "serif", "middle")
+    T.block(d, T.say("scroll.reading"), 70, 336, 180, 24, P.INK, "serif", "middle")
     v.spot("AKakezikuup", 50, 10, 220, 450)
     # The staggered shelves.
     K.shelf(d, 330, 150, 170)
@@ -436,7 +435,7 @@ def KAKEZIKUUP(v):
     d.rect(-60, -100, 820, 800, "#dccba3")
     d.rect(40, -100, 620, 380, P.PAPER, **K.ink(3))
     T.draw(d, "千年の鳥を四つ", 350, 80, 44, P.INK, "jp", "middle")
-    T.draw(d, "four of the thousand-year bird", 350, 130, 30, P.INK, "serif", "middle")
+    T.draw(d, T.say("scroll.reading"), 350, 130, 30, P.INK, "serif", "middle")
     d.rect(20, 250, 660, 70, P.WOOD_DARK, rx=30, **K.ink(3))
     for k in range(4):
         x = 70 + k * 150
@@ -447,8 +446,8 @@ def KAKEZIKUUP(v):
     d.circle(630, 530, 22, P.VERMILION, **K.ink(2.5))
     d.path("M620 550l-8 40m18-40v44m10-44l8 40", "none", stroke=P.VERMILION, stroke_width=4)
     v.spot("AButton_Pass_Open1", 580, 420, 110, 170)
-    T.draw(d, "pull", 560, 560, 28, P.INK, "serif", "end")
-    T.draw(d, "see karuta card 1", 40, 420, 28, P.INK_SOFT, "serif")
+    T.draw(d, T.say("word.pull"), 560, 560, 28, P.INK, "serif", "end")
+    T.draw(d, T.say("pointer.karuta1"), 40, 420, 28, P.INK_SOFT, "serif")
     K.vignette(d)
 
 
@@ -489,11 +488,11 @@ def KAKEZIKUUP2(v):
     for k, (name, x) in enumerate(HOLES):
         cx = x + 90
         coin_hole_engraving(d, name, cx, 220, 72)
-        T.draw(d, name, cx, 340, 28, P.INK, "serif", "middle")
+        T.draw(d, T.say(f"word.{name.replace(' ', '_')}"), cx, 340, 28, P.INK, "serif", "middle")
         v.spot(f"Push_Coin_{k + 1}", cx - 80, 140, 160, 160)
     knob(d, 350, 450, 34)
     v.spot("AButton_Pass_Open7", 290, 400, 120, 110)
-    T.draw(d, "the coins' close-ups show the same designs", 350, 550, 26, P.INK, "serif",
+    T.draw(d, T.say("pointer.coins"), 350, 550, 26, P.INK, "serif",
            "middle")
 
 
@@ -537,14 +536,14 @@ STROKES = ("rise", "fall", "flat", "peak")
 def GIZAPASS(v):
     d = v.doc
     surface(d, P.WOOD_DARK, 3)
-    K.sign(d, 150, 20, 400, "灰の山", "the mountain in the ash", 30, 40, P.PAPER)
+    K.sign(d, 150, 20, 400, "灰の山", T.say("sign.ash_mountain"), 30, 40, P.PAPER)
     for k in range(4):
         x = 50 + k * 155
         wheel_socket(d, x, 200, 135, 150)
         v.spot(f"APush_Iroiro2_{k + 1}", x, 200, 135, 150)
     knob(d, 350, 450, 34)
     v.spot("AButton_Pass_Open2", 290, 400, 120, 110)
-    T.draw(d, "look in the brazier", 350, 560, 28, P.PAPER_SHADE, "serif", "middle")
+    T.draw(d, T.say("pointer.brazier"), 350, 560, 28, P.PAPER_SHADE, "serif", "middle")
 
 
 def GIZAPASSOPEN(v):
@@ -563,7 +562,7 @@ def KAMAPASS(v):
     d.rect(-60, -100, 820, 800, P.IRON)
     d.circle(350, 330, 320, "#55514f")
     K.sign(d, 110, 20, 480, "重箱の鶴亀\nねじを巻け",
-           "the crane and turtle of the food box - wind me first", 28, 34, P.PAPER)
+           T.say("sign.kettle_box"), 28, 34, P.PAPER)
     for k, (label, x) in enumerate((("crane", 170), ("turtle", 530))):
         d.circle(x, 400, 72, P.IRON_LIGHT, **K.ink(4))
         d.circle(x, 400, 56, P.STONE_LIGHT, **K.ink(2))
@@ -571,12 +570,12 @@ def KAMAPASS(v):
             K.crane(d, x + 8, 396, .5)
         else:
             K.turtle(d, x - 4, 404, .45)
-        T.draw(d, label, x, 508, 30, P.WHITE, "serif", "middle")
+        T.draw(d, T.say(f"word.{label}"), x, 508, 30, P.WHITE, "serif", "middle")
         v.spot(f"AButtonPass3_{k + 1}", x - 80, 320, 160, 160)
     window(d, 290, 330, 120, 90)
     v.spot("Button3_Go", 290, 330, 120, 90)
     d.rect(300, 480, 100, 36, P.IRON_LIGHT, rx=18, **K.ink(3))
-    T.draw(d, "lid", 350, 560, 28, P.WHITE, "serif", "middle")
+    T.draw(d, T.say("word.lid"), 350, 560, 28, P.WHITE, "serif", "middle")
     v.spot("AButton_Pass_Open5", 290, 460, 120, 110)
 
 
@@ -669,7 +668,7 @@ def HUSUMALMISS(v):
     # Rattle lines at the outer edges (not arrows, which would read as the turn buttons).
     d.path("M58 190v60M38 200v40M58 310v60M38 320v40M642 190v60M662 200v40M642 310v60"
            "M662 320v40", "none", stroke=P.INK, stroke_width=5, stroke_linecap="round")
-    K.caption(d, "The doors rattle but will not move: something holds their edge.", 560, 30)
+    K.caption(d, T.say("caption.doors_rattle"), 560, 30)
 
 
 def HUSUMALSUKIMA(v):
@@ -686,7 +685,7 @@ def HUSUMALSUKIMA(v):
             K.battledore(doc, 230, 360, .8)
     v.overlay("TamaGet_Go", (60, 300, 460, 130), reaching)
     v.overlay("Item2_Ari", (420, 330, 80, 70), lambda doc: K.mikan(doc, 460, 370, 26))
-    K.caption(d, "A mikan lies deep in the gap, out of reach of fingers.", 590, 28)
+    K.caption(d, T.say("caption.mikan_gap"), 590, 28)
 
 
 def HUSUMANEZI(v):
@@ -719,7 +718,7 @@ def plaque(d, animal, cx, cy, lit=False):
     d.rect(cx - 62, cy - 80, 124, 160, P.GLOW if lit else P.WOOD_LIGHT, rx=10, **K.ink(3))
     K.zodiac_head(d, animal, cx, cy - 20, 34)
     T.draw(d, K.ZODIAC[animal], cx - 40, cy - 52, 24, P.LACQUER, "jp", "middle")
-    T.draw(d, animal, cx, cy + 60, 28, P.INK, "serif", "middle")
+    T.draw(d, T.say(f"word.{animal}"), cx, cy + 60, 28, P.INK, "serif", "middle")
     if lit:
         d.rect(cx - 56, cy - 74, 112, 148, "none", stroke=P.VERMILION, stroke_width=6, rx=8)
         d.circle(cx + 44, cy - 60, 12, P.VERMILION, **K.ink(2))
@@ -729,7 +728,7 @@ def HUSUMARPASS(v):
     d = v.doc
     d.rect(-60, -100, 820, 800, "#efe2c2")
     d.rect(336, -100, 28, 800, P.LACQUER_BLACK)
-    K.sign(d, 170, 14, 360, "干支の駆けくらべ", "the zodiac race", 30, 34, P.PAPER)
+    K.sign(d, 170, 14, 360, "干支の駆けくらべ", T.say("sign.zodiac_race"), 30, 34, P.PAPER)
     for k, animal in enumerate(PLAQUES):
         cx = 100 + k * 166
         plaque(d, animal, cx, 250)
@@ -741,11 +740,11 @@ def HUSUMARPASS(v):
     v.spot("AButton_Pass_Open3", 540, 400, 140, 120)
     d.rect(580, 420, 60, 80, P.BRASS, rx=12, **K.ink(3))
     d.rect(596, 436, 28, 48, P.LACQUER_BLACK, rx=8)
-    T.draw(d, "pull", 610, 540, 28, P.INK, "serif", "middle")
+    T.draw(d, T.say("word.pull"), 610, 540, 28, P.INK, "serif", "middle")
     v.overlay("Item4_Ari2", (260, 380, 180, 140), lambda doc: (
         K.cord(doc, 310, 440, 390, 440, 1.0), K.bow_knot(doc, 350, 440, 1.2)))
     v.spot("Push_Item4Get", 260, 380, 180, 140)
-    T.draw(d, "see the karuta", 40, 570, 26, P.INK_SOFT, "serif")
+    T.draw(d, T.say("pointer.karuta"), 40, 570, 26, P.INK_SOFT, "serif")
 
 
 def tentou1_lit(k):
@@ -817,10 +816,10 @@ def KAGAMIPASS(v):
     for k, (cx, cy) in enumerate(LAMPS):
         lamp(d, cx, cy, k + 1)
         v.spot(f"APush_Tentou2_{k + 1}", cx - 44, cy - 44, 88, 88)
-    K.sign(d, 190, 180, 320, "鏡餅に橙を", "give the kagami mochi its orange", 28, 34)
+    K.sign(d, 190, 180, 320, "鏡餅に橙を", T.say("sign.mirror_stand"), 28, 34)
     d.rect(290, 550, 120, 30, P.BRASS, rx=10, **K.ink(3))
     v.spot("AButton_Pass_Open4", 270, 530, 160, 70)
-    T.draw(d, "drawer", 460, 575, 26, P.GOLD_LIGHT, "serif")
+    T.draw(d, T.say("word.drawer"), 460, 575, 26, P.GOLD_LIGHT, "serif")
 
 
 def tentou2_lit(k):
@@ -877,15 +876,15 @@ def MARUPASSUP(v):
     d = v.doc
     d.rect(-60, -100, 820, 800, P.BRASS)
     d.rect(20, 20, 660, 560, "none", **K.ink(4), rx=20)
-    K.sign(d, 150, 36, 400, "羽子板の裏\nねじを巻け", "the back of the battledore - wind me first",
+    K.sign(d, 150, 36, 400, "羽子板の裏\nねじを巻け", T.say("sign.round_box"),
            28, 34)
     d.circle(170, 400, 80, P.GOLD_LIGHT, **K.ink(4))
     d.circle(170, 400, 60, P.GOLD, **K.ink(2))
-    T.draw(d, "big", 170, 520, 30, P.INK, "serif", "middle")
+    T.draw(d, T.say("word.big"), 170, 520, 30, P.INK, "serif", "middle")
     v.spot("Button1_1", 80, 310, 180, 180)
     d.circle(530, 400, 44, P.GOLD_LIGHT, **K.ink(4))
     d.circle(530, 400, 30, P.GOLD, **K.ink(2))
-    T.draw(d, "small", 530, 480, 30, P.INK, "serif", "middle")
+    T.draw(d, T.say("word.small"), 530, 480, 30, P.INK, "serif", "middle")
     v.spot("ButtonPass1_2", 460, 330, 140, 140)
     window(d, 290, 330, 120, 90)
     v.spot("Button1_Go", 290, 330, 120, 90)
@@ -934,7 +933,7 @@ def SOKO(v):
     d.ellipse(350, 300, 90, 56, P.DEEP, **K.ink(4))
     d.ellipse(350, 290, 70, 36, "#0e1318")
     v.spot("AASokopass", 250, 230, 200, 140)
-    T.draw(d, "a finger hole", 350, 450, 30, P.PAPER, "serif", "middle")
+    T.draw(d, T.say("caption.finger_hole"), 350, 450, 30, P.PAPER, "serif", "middle")
     K.vignette(d)
 
 
@@ -948,16 +947,16 @@ def SOKOOPEN(v):
     d = v.doc
     _underfloor(d)
     K.board(d, 40, 110, 620, 420, P.WOOD, seed=11)
-    for k, (label, x, r, jp) in enumerate((("big bell", 170, 80, "大"), ("small bell", 530, 52, "小"))):
+    for k, (label, x, r, jp) in enumerate((("big_bell", 170, 80, "大"), ("small_bell", 530, 52, "小"))):
         d.path(f"M{x - r} {300 + r}q0-{r * 2} {r} -{r * 2}t{r} {r * 2}Z", P.BRASS, **K.ink(3))
         d.rect(x - r - 8, 296 + r, 2 * r + 16, 14, P.GOLD, rx=6, **K.ink(2.5))
         T.draw(d, jp, x, 300 + r * .2, r * .8, P.INK, "jp", "middle")
-        T.draw(d, label, x, 470, 30, P.WHITE, "serif", "middle")
+        T.draw(d, T.say(f"word.{label}"), x, 470, 30, P.WHITE, "serif", "middle")
         v.spot(f"ButtonPass2_{k + 1}", x - r - 20, 300 - r - 20, 2 * r + 40, 2 * r + 60)
     window(d, 290, 250, 120, 90)
     v.spot("Button2_Go", 290, 250, 120, 90)
     d.rect(300, 380, 100, 30, P.IRON_LIGHT, rx=6, **K.ink(3))
-    T.draw(d, "latch", 350, 440, 28, P.WHITE, "serif", "middle")
+    T.draw(d, T.say("word.latch"), 350, 440, 28, P.WHITE, "serif", "middle")
     v.spot("AButton_Pass_Open9", 290, 360, 120, 100)
     # The inscription on the box's side.
     d.rect(80, 130, 540, 80, P.WOOD_PALE, rx=6, **K.ink(2))
@@ -970,9 +969,8 @@ def SOKOUP(v):
     K.board(d, -60, -100, 820, 800, P.WOOD, seed=11, width=0)
     d.rect(40, 60, 620, 480, P.WOOD_PALE, rx=14, **K.ink(4))
     T.draw(d, "おみくじに聞け", 350, 160, 64, P.INK, "jp", "middle")
-    T.block(d, "Ask the fortune box in the garden: great luck rings the big bell, small luck "
-            "the small one.", 80, 250, 540, 34, P.INK, "serif", "middle")
-    T.draw(d, "大 = big bell     小 = small bell", 350, 480, 32, P.LACQUER, "serif", "middle")
+    T.block(d, T.say("sign.under_floor"), 80, 250, 540, 34, P.INK, "serif", "middle")
+    T.draw(d, T.say("sign.bells_key"), 350, 480, 32, P.LACQUER, "serif", "middle")
     K.vignette(d)
 
 

@@ -6,18 +6,68 @@ decoration), read with fontTools. The glyphs the pictures use are kept in glyphs
 file, so regenerating the pictures needs neither fontTools nor the fonts unless a text gains a
 character that was never drawn before; then the glyph is read once and added to the file.
 
-Sections: fonts and the glyph file, measuring and wrapping, drawing.
+Every word a player reads comes from the text tables content/text/en.json and ja.json, keyed by
+a stable id: say(id) answers in the language being drawn (speaking(lang) sets it), so each
+picture that holds words is drawn once per language from the same code.
+
+Sections: the text tables, fonts and the glyph file, measuring and wrapping, drawing.
 """
 
 import json
 import re
 import sys
+from contextlib import contextmanager
 from pathlib import Path
 
 from .svg import attrs, num
 
 HERE = Path(__file__).resolve().parent
 GLYPH_FILE = HERE / "glyphs.json"
+TEXT_DIR = HERE.parents[1] / "text"
+LANGUAGES = ("en",)  # the first is the one a picture's shared file is drawn in
+
+# ---- The text tables ----
+
+
+class TextError(RuntimeError):
+    pass
+
+
+def _load_texts(lang):
+    path = TEXT_DIR / f"{lang}.json"
+    try:
+        return json.loads(path.read_text(encoding="utf-8"))
+    except (OSError, ValueError) as error:
+        raise TextError(f"content/text/{lang}.json: {error}") from error
+
+
+TEXTS = {lang: _load_texts(lang) for lang in LANGUAGES}
+_speaking = [LANGUAGES[0]]
+
+
+def language():
+    """The language being drawn now."""
+    return _speaking[-1]
+
+
+@contextmanager
+def speaking(lang):
+    """Draws everything inside the block in `lang`."""
+    _speaking.append(lang)
+    try:
+        yield
+    finally:
+        _speaking.pop()
+
+
+def say(key, **values):
+    """The text `key` in the language being drawn, with {name} places filled from `values`. A key
+    missing from that language's table stops the build: no picture silently falls back."""
+    table = TEXTS[language()]
+    if key not in table:
+        raise TextError(f"content/text/{language()}.json: no text '{key}'")
+    return table[key].format(**values) if values else table[key]
+
 
 # Style name -> (font file, index in a collection). "jp" also serves any character the Latin
 # fonts lack (fullwidth strokes, CJK punctuation).

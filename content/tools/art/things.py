@@ -21,27 +21,27 @@ def _battledore(d, back=False):
 
 
 ITEMS = {
-    1: ("Battledore", "羽子板", lambda d: _battledore(d)),
-    2: ("Mikan", "蜜柑", lambda d: K.mikan(d, 100, 110, 60)),
-    3: ("Scissors", "鋏", lambda d: K.scissors(d, 100, 120, 1.2)),
-    4: ("Red-and-white cord", "水引", lambda d: (K.cord(d, 30, 150, 170, 60, 1.3),
-                                                 K.bow_knot(d, 100, 100, 1.3))),
-    5: ("Screwdriver grip", "柄", lambda d: K.screwdriver(d, 100, 50, 1.5, bit=False)),
-    6: ("Screwdriver bit", "先", lambda d: K.screwdriver(d, 100, 30, 1.6, grip=False)),
-    7: ("5-yen coin", "五円", lambda d: K.coin(d, 100, 100, 80, 5)),
-    8: ("10-yen coin", "十円", lambda d: K.coin(d, 100, 100, 80, 10)),
-    9: ("50-yen coin", "五十円", lambda d: K.coin(d, 100, 100, 80, 50)),
-    10: ("Brass key", "鍵", lambda d: K.key(d, 110, 100, 1.1)),
-    11: ("Sake flask", "徳利", lambda d: K.flask(d, 100, 185, 1.25)),
-    12: ("Black bead", "黒玉", lambda d: K.bead(d, 100, 100, 50)),
-    13: ("Small crowbar", "釘抜き", lambda d: K.crowbar(d, 30, 170, 160, 40, 1.2)),
-    14: ("Grandfather's letter", "手紙", lambda d: K.letter(d, 100, 100, 1.3)),
-    15: ("Matches", "マッチ", lambda d: K.matches(d, 80, 100, 1.1)),
-    16: ("Wooden bucket", "桶", lambda d: K.bucket(d, 100, 180, 1.5)),
-    17: ("Red sake cup", "盃", lambda d: K.red_sake_cup(d, 100, 100, 80)),
-    18: ("Wrench", "スパナ", lambda d: K.wrench(d, 40, 160, 160, 40, 1.2)),
-    19: ("Lion-dog A", "阿", lambda d: K.lion_dog(d, 100, 190, 1.2, True)),
-    20: ("Lion-dog Un", "吽", lambda d: K.lion_dog(d, 100, 190, 1.2, False)),
+    1: lambda d: _battledore(d),
+    2: lambda d: K.mikan(d, 100, 110, 60),
+    3: lambda d: K.scissors(d, 100, 120, 1.2),
+    4: lambda d: (K.cord(d, 30, 150, 170, 60, 1.3),
+                 K.bow_knot(d, 100, 100, 1.3)),
+    5: lambda d: K.screwdriver(d, 100, 50, 1.5, bit=False),
+    6: lambda d: K.screwdriver(d, 100, 30, 1.6, grip=False),
+    7: lambda d: K.coin(d, 100, 100, 80, 5),
+    8: lambda d: K.coin(d, 100, 100, 80, 10),
+    9: lambda d: K.coin(d, 100, 100, 80, 50),
+    10: lambda d: K.key(d, 110, 100, 1.1),
+    11: lambda d: K.flask(d, 100, 185, 1.25),
+    12: lambda d: K.bead(d, 100, 100, 50),
+    13: lambda d: K.crowbar(d, 30, 170, 160, 40, 1.2),
+    14: lambda d: K.letter(d, 100, 100, 1.3),
+    15: lambda d: K.matches(d, 80, 100, 1.1),
+    16: lambda d: K.bucket(d, 100, 180, 1.5),
+    17: lambda d: K.red_sake_cup(d, 100, 100, 80),
+    18: lambda d: K.wrench(d, 40, 160, 160, 40, 1.2),
+    19: lambda d: K.lion_dog(d, 100, 190, 1.2, True),
+    20: lambda d: K.lion_dog(d, 100, 190, 1.2, False),
 }
 
 
@@ -63,48 +63,19 @@ def _flask_empty(d):
     d.circle(160, 160, 22, "none", stroke=P.INK, stroke_width=3, stroke_dasharray="6 5")
 
 
-# Changed forms: close-up entry -> (name, Japanese, drawing, the line the close-up reads).
-CHANGED = {
-    35: ("Battledore, turned over", "羽子板の裏", lambda d: _battledore(d, back=True),
-         "Five balls painted on its back: big, big, small, big, small."),
-    37: ("Rope bucket", "釣瓶", _rope_bucket, "The cord is tied to the bucket's handle."),
-    38: ("Sake flask, bead shaken out", "徳利", _flask_empty, "It no longer rattles."),
-    39: ("Screwdriver", "ねじ回し", _screwdriver, "The bit fits the grip: a screwdriver."),
-}
-
-# What a close-up says under the item, where the design gives the item something to show.
-NOTES = {
-    1: "A New Year maiden is painted on its front. Tap to turn it over.",
-    2: "A small orange, the daidai of the kagami mochi.",
-    4: "Cut from the door pulls. A cord to tie something with.",
-    5: "A red grip with a square socket.",
-    6: "A steel bit with a square end.",
-    7: "The 5-yen coin: a rice ear.",
-    8: "The 10-yen coin: the Phoenix Hall temple.",
-    9: "The 50-yen coin: chrysanthemums.",
-    11: "Something rattles inside. Tap to shake it.",
-    12: "A black bead, round as an eye.",
-    13: "For pulling nails.",
-    14: ("My back gate is my last karakuri. Its lock box opens when the daruma sees with both "
-         "eyes; its board opens when the guardians' little shrine is given sake. Set A and Un "
-         "in the two END hollows, as guardians always stand at the ends, and pull the latch."),
-    16: "An empty wooden bucket, no rope.",
-    17: "A red lacquered sake cup.",
-    19: "A, the open mouth.",
-    20: "Un, the closed mouth.",
-}
+# Changed forms: close-up entry -> drawing. Every item and changed form reads its name, its
+# Japanese mark and the line its close-up says ("" for none) from the texts item.N.name,
+# item.N.mark and item.N.note.
+CHANGED = {35: lambda d: _battledore(d, back=True), 37: _rope_bucket, 38: _flask_empty,
+           39: _screwdriver}
+LETTER = 14  # its words are the picture, the item only a small mark in the corner
 
 
 def draw_item(d, number, x, y, size):
     """Item `number` (or a changed form by its close-up entry) into a size x size square."""
-    entry = ITEMS.get(number) or CHANGED.get(number)
+    drawing = ITEMS.get(number) or CHANGED.get(number)
     with d.group(transform=f"translate({x} {y}) scale({size / 200})"):
-        (entry[2] if entry else _unused)(d)
-
-
-def item_name(number):
-    entry = ITEMS.get(number) or CHANGED.get(number)
-    return entry[0] if entry else ""
+        (drawing or _unused)(d)
 
 
 def item_picture(number, w, h):
@@ -142,24 +113,22 @@ def closeup(entry, w, h):
         d.circle(cx, cy, r, P.STONE_LIGHT, **K.ink(3))
         d.circle(cx, cy, r * .86, P.WATER_LIGHT)
         basin_carvings(d, cx, cy, side / 260)
-        _closeup_text(d, side + 30, w, h, "The stone basin, filled",
-                      "Under the water: pine, then crane, then bamboo, then plum.", "清め")
+        _closeup_text(d, side + 30, w, h, T.say("item.36.name"), T.say("item.36.note"),
+                      T.say("item.36.mark"))
         return d.svg()
-    known = ITEMS.get(entry) or CHANGED.get(entry)
-    if not known:
+    if entry not in ITEMS and entry not in CHANGED:
         return d.svg()
-    note = CHANGED[entry][3] if entry in CHANGED else NOTES.get(entry, "")
-    if len(note) > 120:
-        # A letter: its words are the picture, the item only a small mark in the corner.
+    name, note = T.say(f"item.{entry}.name"), T.say(f"item.{entry}.note")
+    if entry == LETTER:
         draw_item(d, entry, w - 70, h - 64, 56)
-        _closeup_text(d, 20, w - 50, h, known[0], note, "", P.INK)
+        _closeup_text(d, 20, w - 50, h, name, note, "", P.INK)
         return d.svg()
     if wide:
         draw_item(d, entry, 12, (h - side) / 2, side)
-        _closeup_text(d, side + 30, w, h, known[0], note, known[1])
+        _closeup_text(d, side + 30, w, h, name, note, T.say(f"item.{entry}.mark"))
     else:
         draw_item(d, entry, (w - side) / 2, 20, side)
-        T.draw(d, known[0], w / 2, side + 60, 30, P.INK, "serif-bold", "middle")
+        T.draw(d, name, w / 2, side + 60, 30, P.INK, "serif-bold", "middle")
     return d.svg()
 
 
@@ -212,7 +181,7 @@ def magnifier(w, h):
     d.rect(2, 2, 56, 141, P.LACQUER, rx=12, **K.ink(2.5))
     d.circle(30, 52, 16, P.WHITE, stroke=P.GOLD_LIGHT, stroke_width=5)
     d.path("M41 64l10 14", "none", stroke=P.GOLD_LIGHT, stroke_width=7, stroke_linecap="round")
-    T.draw(d, "look", 30, 118, 15, P.WHITE, "bold", "middle")
+    T.draw(d, T.say("bar.look"), 30, 118, 15, P.WHITE, "bold", "middle")
     return d.svg()
 
 
@@ -223,14 +192,14 @@ def panel(w, h):
     return d.svg()
 
 
-def close_button(w, h, label="close"):
+def close_button(w, h):
     d = Doc(w, h, (0, 0, w, h))
     d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=12, **K.ink(2.5))
     s = min(w, h) * .22
     cx, cy = w / 2, h * .38
     d.path(f"M{cx - s} {cy - s}L{cx + s} {cy + s}M{cx + s} {cy - s}L{cx - s} {cy + s}", "none",
            stroke=P.LACQUER, stroke_width=6, stroke_linecap="round")
-    T.draw(d, label, w / 2, h - 10, min(18, h * .26), P.INK, "bold", "middle")
+    T.draw(d, T.say("bar.close"), w / 2, h - 10, min(18, h * .26), P.INK, "bold", "middle")
     return d.svg()
 
 
@@ -244,16 +213,15 @@ def _tile(w, h, box_w, box_h, fill=P.PAPER):
 
 
 SYMBOLS = ("pine", "bamboo", "plum", "turtle", "sunrise", "crane")
-SYMBOL_JP = {"pine": "松", "bamboo": "竹", "plum": "梅", "turtle": "亀", "sunrise": "日の出",
-             "crane": "鶴"}
 
 
 def symbol_wheel(name, w, h):
     """A wheel of the scroll lock or the bamboo box showing one symbol and its name."""
     d = _tile(w, h, 110, 150)
     K.motif(d, name, 55, 62, .95)
-    T.draw(d, name, 55, 128, 21 if len(name) > 6 else 24, P.INK, "serif", "middle")
-    T.draw(d, SYMBOL_JP[name], 100, 26, 18, P.VERMILION, "jp", "end")
+    words = T.say(f"word.{name}")
+    T.draw(d, words, 55, 128, 21 if len(words) > 6 else 24, P.INK, "serif", "middle")
+    T.draw(d, T.say(f"word.{name}.mark"), 100, 26, 18, P.VERMILION, "jp", "end")
     return d.svg()
 
 
@@ -264,7 +232,7 @@ STROKE_SHAPES = {"rise": [(20, 100), (100, 30)], "fall": [(20, 30), (100, 100)],
 def stroke_dial(name, w, h):
     d = _tile(w, h, 120, 150, "#d8d2c6")
     d.polyline(STROKE_SHAPES[name], P.INK, 9, stroke_linejoin="round", stroke_linecap="round")
-    T.draw(d, name, 60, 138, 24, P.INK, "serif", "middle")
+    T.draw(d, T.say(f"word.{name}"), 60, 138, 24, P.INK, "serif", "middle")
     return d.svg()
 
 
@@ -275,10 +243,11 @@ def dice_dial(n, w, h):
     return d.svg()
 
 
-# Sequence lock windows: entry 1 shows the first button moved, entry 2 the second.
+# Sequence lock windows: entry 1 shows the first button moved, entry 2 the second, as the word
+# under it and the sign over it (None: the window draws the button's shape instead).
 WINDOWS = {
     "Button1": (("big", None), ("small", None)),
-    "Button2": (("big bell", "大"), ("small bell", "小")),
+    "Button2": (("big_bell", "大"), ("small_bell", "小")),
     "Button3": (("crane", "鶴"), ("turtle", "亀")),
 }
 
@@ -298,7 +267,7 @@ def lock_window(lock, entry, w, h):
         (K.crane(d, 64, 40, .34) if entry == 1 else K.turtle(d, 56, 40, .3))
     else:
         T.draw(d, jp, 60, 58, 44, P.INK, "jp", "middle")
-    T.draw(d, label, 60, 82, 16, P.INK, "bold", "middle")
+    T.draw(d, T.say(f"word.{label}"), 60, 82, 16, P.INK, "bold", "middle")
     return d.svg()
 
 

@@ -6,36 +6,15 @@ congratulation and end screen.
 Every function returns SVG text at the size the scene asks for.
 """
 
-import re
-
 from . import palette as P
 from . import pieces as K
 from . import text as T
 from .svg import Doc
 
-DESIGN = None  # game-design.md text, read once by pages()
-
-
-def _design_text():
-    global DESIGN
-    if DESIGN is None:
-        from pathlib import Path
-
-        path = Path(__file__).resolve().parents[2] / "design" / "game-design.md"
-        DESIGN = path.read_text(encoding="utf-8")
-    return DESIGN
-
-
-def pages(heading):
-    """The numbered list under a heading of the design notes: {number: text}, quotes dropped."""
-    text = _design_text()
-    section = text[text.index(heading):]
-    section = section[section.index("\n"):]
-    end = section.find("\n## ")
-    found = {}
-    for number, line in re.findall(r"^(\d+)\. (.*)$", section[:end], re.M):
-        found[int(number)] = line.strip().strip('"')
-    return found
+# The menu's hint pages (texts hint.0 ...) and the notebook's pages after its cover
+# (notebook.1 ...), as many as the scene's picture lists hold.
+HINT_PAGES = 16
+NOTEBOOK_PAGES = 10
 
 
 # ---- Shared pieces ----
@@ -117,21 +96,21 @@ def title_background(w, h):
     scenery(d, w, h)
     d.rect(w * .08, h * .05, w * .84, h * .21, P.PAPER, rx=20, fill_opacity=.9, **K.ink(3))
     T.draw(d, "謹賀新年", w / 2, h * .05 + 76, 56, P.VERMILION, "jp", "middle", letter=8)
-    size = T.fit("New Year House Escape", w * .76, 60, "serif-bold", 30)
-    T.draw(d, "New Year House Escape", w / 2, h * .05 + 160, size, P.INK, "serif-bold", "middle")
-    T.draw(d, "Grandfather's house has locked itself behind you.", w / 2, h * .05 + 210, 22,
-           P.INK_SOFT, "serif", "middle")
+    name = T.say("game.name")
+    size = T.fit(name, w * .76, 60, "serif-bold", 30)
+    T.draw(d, name, w / 2, h * .05 + 160, size, P.INK, "serif-bold", "middle")
+    T.draw(d, T.say("title.tagline"), w / 2, h * .05 + 210, 22, P.INK_SOFT, "serif", "middle")
     return d.svg()
 
 
 def confirm_panel(w, h):
-    return panel_doc(w, h, "Start a new game?",
-                     "The game saved on this device will be erased.", "新しく始める").svg()
+    return panel_doc(w, h, T.say("confirm.title"), T.say("confirm.body"),
+                     T.say("confirm.mark")).svg()
 
 
 def loading(w, h):
     d = panel_doc(w, h)
-    T.draw(d, "Loading ...", w / 2, h / 2 + 14, 40, P.INK, "serif-bold", "middle")
+    T.draw(d, T.say("title.loading"), w / 2, h / 2 + 14, 40, P.INK, "serif-bold", "middle")
     return d.svg()
 
 
@@ -184,7 +163,7 @@ def nav_button(w, h, which):
     x = w / 2 + sign * (w / 2 - 34)
     d.path(f"M{x - sign * 16} {cy - 20}L{x} {cy}L{x - sign * 16} {cy + 20}", "none",
            stroke=P.VERMILION, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
-    words = "back" if which == "back" else "turn " + which
+    words = T.say(f"nav.{which}")
     size = T.fit(words, w - 90, 30, "bold", 12)
     T.draw(d, words, w / 2 - sign * 14, cy + size * .36, size, P.INK, "bold", "middle")
     return d.svg()
@@ -200,7 +179,7 @@ def no_back(w, h):
 
 
 def menu_panel(w, h):
-    d = panel_doc(w, h, "Menu", None, "メニュー")
+    d = panel_doc(w, h, T.say("menu.title"), None, T.say("menu.mark"))
     K.plum_branch(d, 40, h - 30, .9)
     K.pine(d, w - 70, h - 20, .6)
     return d.svg()
@@ -217,23 +196,24 @@ def music_switch(w, h, on):
         d.path("M70 30q10 15 0 30M80 24q16 21 0 42", "none", stroke=P.GOLD_LIGHT, stroke_width=4)
     else:
         d.path("M18 20L72 72", "none", stroke=P.WHITE, stroke_width=6, stroke_linecap="round")
-    T.draw(d, "music on" if on else "music off", 137, 53, 21, P.WHITE, "bold", "middle")
+    T.draw(d, T.say("music.on" if on else "music.off"), 137, 53, 21, P.WHITE, "bold", "middle")
     return d.svg()
 
 
 def hint_check(w, h):
-    return panel_doc(w, h, "Hints", "Watch a short video to unlock the hints?", "ヒント").svg()
+    return panel_doc(w, h, T.say("hints.title"), T.say("hints.ask"), T.say("hints.mark")).svg()
 
 
 def hint_page(number, w, h):
-    hints = pages("## (f) Hint pages")
+    count = HINT_PAGES
     d = panel_doc(w, h)
-    if number not in hints:
+    if number >= count:
         T.draw(d, "-", w / 2, h / 2, 40, P.INK_SOFT, "serif", "middle")
         return d.svg()
-    T.draw(d, f"Hint {number + 1} of {len(hints)}", 40, 62, 28, P.VERMILION, "serif-bold")
-    T.draw(d, "ヒント", w - 40, 62, 26, P.VERMILION, "jp", "end")
-    text = hints[number]
+    T.draw(d, T.say("hint.heading", number=number + 1, count=count), 40, 62, 28, P.VERMILION,
+           "serif-bold")
+    T.draw(d, T.say("hints.mark"), w - 40, 62, 26, P.VERMILION, "jp", "end")
+    text = T.say(f"hint.{number}")
     size = 28
     while size > 18 and len(T.wrap(text, w - 80, size, "serif")) * size * 1.3 > h - 110:
         size -= 1
@@ -244,8 +224,9 @@ def hint_page(number, w, h):
 def hints_unlocked(w, h):
     d = Doc(w, h, (0, 0, w, h))
     d.rect(2, 2, w - 4, h - 4, P.PINE, rx=h / 2, **K.ink(2.5))
-    size = T.fit("hints unlocked", w - 30, h * .5, "bold", 10)
-    T.draw(d, "hints unlocked", w / 2, h / 2 + size * .35, size, P.WHITE, "bold", "middle")
+    words = T.say("hints.unlocked")
+    size = T.fit(words, w - 30, h * .5, "bold", 10)
+    T.draw(d, words, w / 2, h / 2 + size * .35, size, P.WHITE, "bold", "middle")
     return d.svg()
 
 
@@ -259,13 +240,13 @@ def notebook_page(number, w, h):
         d.rect(150, 6, 320, 318, "#3e5c8a", rx=8, **K.ink(3))
         d.rect(150, 6, 26, 318, "#2c4466", **K.ink(2))
         d.rect(210, 40, 220, 230, P.PAPER, rx=4, **K.ink(2))
-        T.draw(d, "New Year", 320, 100, 34, P.INK, "serif-bold", "middle")
-        T.draw(d, "notebook", 320, 140, 34, P.INK, "serif-bold", "middle")
-        T.draw(d, "for my", 320, 196, 28, P.INK_SOFT, "serif", "middle")
-        T.draw(d, "grandchild", 320, 232, 28, P.INK_SOFT, "serif", "middle")
-        T.draw(d, "next page", 610, 312, 28, P.PAPER, "serif", "end")
+        T.draw(d, T.say("notebook.cover.1"), 320, 100, 34, P.INK, "serif-bold", "middle")
+        T.draw(d, T.say("notebook.cover.2"), 320, 140, 34, P.INK, "serif-bold", "middle")
+        T.draw(d, T.say("notebook.cover.3"), 320, 196, 28, P.INK_SOFT, "serif", "middle")
+        T.draw(d, T.say("notebook.cover.4"), 320, 232, 28, P.INK_SOFT, "serif", "middle")
+        T.draw(d, T.say("notebook.next_page"), 610, 312, 28, P.PAPER, "serif", "end")
         return d.svg()
-    text = pages("## The notebook").get(number, "")
+    text = T.say(f"notebook.{number}") if number < NOTEBOOK_PAGES else ""
     d.path("M10 14Q160 0 310 20Q460 0 610 14V320Q460 306 310 326Q160 306 10 320Z", P.PAPER,
            **K.ink(3))
     d.path("M310 20V326", "none", stroke=P.PAPER_SHADE, stroke_width=6)
@@ -275,8 +256,8 @@ def notebook_page(number, w, h):
     T.block(d, text, 30, 30 + size, 560, size, P.INK, "serif")
     # The corners a player taps to leaf: labels large enough to read on a phone.
     T.draw(d, f"{number}", 326, 306, 22, P.INK_SOFT, "serif")
-    T.draw(d, "next >", 596, 304, 28, P.VERMILION, "serif-bold", "end")
-    T.draw(d, "< back", 24, 304, 28, P.VERMILION, "serif-bold")
+    T.draw(d, T.say("notebook.next"), 596, 304, 28, P.VERMILION, "serif-bold", "end")
+    T.draw(d, T.say("notebook.back"), 24, 304, 28, P.VERMILION, "serif-bold")
     return d.svg()
 
 
@@ -290,17 +271,19 @@ def fade(step, w, h):
 def clear_title(w, h):
     d = Doc(w, h, (0, 0, w, h))
     d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
-    size = T.fit("New Year House Escape", w - 60, 44, "serif-bold", 20)
-    T.draw(d, "New Year House Escape", w / 2, h * .42, size, P.INK, "serif-bold", "middle")
-    T.draw(d, "cleared!", w / 2, h * .78, 44, P.VERMILION, "serif-bold", "middle")
+    name = T.say("game.name")
+    size = T.fit(name, w - 60, 44, "serif-bold", 20)
+    T.draw(d, name, w / 2, h * .42, size, P.INK, "serif-bold", "middle")
+    T.draw(d, T.say("end.cleared"), w / 2, h * .78, 44, P.VERMILION, "serif-bold", "middle")
     return d.svg()
 
 
 def congratulation(w, h):
     d = Doc(w, h, (0, 0, w, h))
     d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
-    T.draw(d, "Congratulations!", w / 2, h * .36, 44, P.VERMILION, "serif-bold", "middle")
-    T.block(d, "The gate opens on the first sunrise of the year.", 30, h * .62, w - 60, 28,
+    T.draw(d, T.say("end.congratulations"), w / 2, h * .36, 44, P.VERMILION, "serif-bold",
+           "middle")
+    T.block(d, T.say("end.sunrise"), 30, h * .62, w - 60, 28,
             P.INK, "serif", "middle")
     return d.svg()
 
@@ -309,7 +292,7 @@ def end_screen(w, h):
     d = Doc(w, h, (0, 0, w, h))
     scenery(d, w, h, gate=True)
     d.rect(w * .08, h * .06, w * .84, h * .2, P.PAPER, rx=20, fill_opacity=.9, **K.ink(3))
-    T.draw(d, "The end", w / 2, h * .06 + 80, 56, P.INK, "serif-bold", "middle")
+    T.draw(d, T.say("end.title"), w / 2, h * .06 + 80, 56, P.INK, "serif-bold", "middle")
     T.draw(d, "明けましておめでとう", w / 2, h * .06 + 140, 36, P.VERMILION, "jp", "middle")
-    T.draw(d, "Happy New Year!", w / 2, h * .06 + 190, 30, P.INK_SOFT, "serif", "middle")
+    T.draw(d, T.say("end.happy_new_year"), w / 2, h * .06 + 190, 30, P.INK_SOFT, "serif", "middle")
     return d.svg()
