@@ -2,9 +2,9 @@
 # content/files.json, which the page reads first: scene files go into the module's file system,
 # pictures and sounds are fetched by the page itself.
 #   cmake -DSOURCE=<repo> -DSITE=<site folder> -P assemble_site.cmake
-foreach(page index.html page.js page.css)
-  file(COPY ${SOURCE}/apps/web/${page} DESTINATION ${SITE})
-endforeach()
+# The page's script is page.js and the modules beside it: every .js file of apps/web.
+file(GLOB scripts ${SOURCE}/apps/web/*.js)
+file(COPY ${SOURCE}/apps/web/index.html ${SOURCE}/apps/web/page.css ${scripts} DESTINATION ${SITE})
 file(REMOVE_RECURSE ${SITE}/content)
 file(COPY ${SOURCE}/content/ DESTINATION ${SITE}/content)
 file(GLOB_RECURSE files RELATIVE ${SITE}/content ${SITE}/content/*)

@@ -4,8 +4,10 @@
 // simulated ads. The module's C functions are described in apps/web/web_main.cpp.
 //
 // Sections: the module · content · pictures and sounds · store · drawing · sound · input · ads ·
-// the frame loop · the test hook · start.
+// the frame loop · the test hook · start. The page's own settings live in settings.js.
 import createEscape from './escape.mjs';
+import { Settings } from './settings.js';
+import { SettingsPanel } from './settings_panel.js';
 
 const STORE_KEY = 'new-year-house-escape.progress';
 const STORE_ASIDE_KEY = STORE_KEY + '.unreadable';
@@ -392,17 +394,29 @@ function sameClip(n, a, b) {
 // One-shot clips and the looping music through WebAudio. Browsers let an AudioContext run only
 // after a user gesture, so it is made (or resumed) on the first pointer press; until then the
 // page is silent.
+// Loops are the music and one-shots the effects, each through a gain at the page's volume for it.
 class Sound {
-  constructor(api, assets) {
+  constructor(api, assets, settings) {
     this.api = api;
     this.assets = assets;
+    this.settings = settings;
     this.context = null;
+    this.gains = null; // {music, effects}, made with the context
     this.looping = new Map(); // sound-table index -> playing source
   }
 
   unlock() {
-    if (!this.context) this.context = new AudioContext();
+    if (!this.context) {
+      this.context = new AudioContext();
+      this.gains = { music: this.context.createGain(), effects: this.context.createGain() };
+      for (const gain of Object.values(this.gains)) gain.connect(this.context.destination);
+      this.settings.onChange(() => this.followVolumes());
+    }
     if (this.context.state === 'suspended') this.context.resume();
+  }
+
+  followVolumes() {
+    for (const [name, gain] of Object.entries(this.gains)) gain.gain.value = this.settings.get(name);
   }
 
   pause() { if (this.context) this.context.suspend(); }
@@ -414,7 +428,7 @@ class Sound {
     const source = this.context.createBufferSource();
     source.buffer = buffer;
     source.loop = loop;
-    source.connect(this.context.destination);
+    source.connect(loop ? this.gains.music : this.gains.effects);
     source.start();
     return source;
   }
@@ -494,7 +508,7 @@ function fail(what, error) {
 }
 
 function runFrames(api, parts) {
-  const { screen, sound, ads, store, stats } = parts;
+  const { screen, sound, ads, store, stats, settingsPanel } = parts;
   let last = null;
   const frame = (now) => {
     const dt = last === null ? FIRST_FRAME_SECONDS : Math.min((now - last) / 1000, MAX_FRAME_SECONDS);
@@ -508,6 +522,7 @@ function runFrames(api, parts) {
       screen.draw();
       sound.update();
       ads.update();
+      settingsPanel.update();
       store.tick(now);
     } catch (error) {
       fail('The game stopped', error);
@@ -574,12 +589,14 @@ async function start() {
   }
   const assets = new Assets(api);
   const screen = new Screen(api, assets);
-  const sound = new Sound(api, assets);
+  const settings = new Settings();
+  const sound = new Sound(api, assets, settings);
   const stats = new FrameStats();
   exposeForTests(api, screen, stats);
   await withLoadingBar(assets.follow(true));
   listenForInput(api, screen, sound);
-  runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats });
+  const settingsPanel = new SettingsPanel(api, settings, () => screen);
+  runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats, settingsPanel });
   assets.loadTheRest(files);
 }
 
