@@ -49,13 +49,16 @@ async function advance(page, seconds) {
 // The answer a `get` or `scene` command asks for, once it has come. The return button's press
 // leaves the game scene at the end of its frame: the runner still reads the last view then, but
 // here the next frame may already be on the title, where the view is gone with its scene.
-async function expectAnswer(page, command, expected) {
+// `soon` is what the script expects of the same command after the next wait: on a busy machine
+// the page's clock may already have run past a short delay (an opening shows its view 0.18 s after
+// the press) before the first look, and the step has then done what it should.
+async function expectAnswer(page, command, expected, soon) {
   const read = command === 'scene' ? ['scene', ''] : ['get', command.slice('get '.length)];
-  await page.waitForFunction(([how, path, want]) =>
-    (how === 'scene' ? escapeDebug.scene() : escapeDebug.get(path)) === want ||
-    (how === 'get' && escapeDebug.scene() === 'TitleScene' && escapeDebug.get(path)
-      .startsWith('error: no object')),
-  [...read, expected], { timeout: SETTLE_MS })
+  await page.waitForFunction(([how, path, want, later]) => {
+    const got = how === 'scene' ? escapeDebug.scene() : escapeDebug.get(path);
+    return got === want || (later !== null && got === later) ||
+      (how === 'get' && escapeDebug.scene() === 'TitleScene' && got.startsWith('error: no object'));
+  }, [...read, expected, soon ?? null], { timeout: SETTLE_MS })
     .catch(async () => {
       const got = await page.evaluate(([how, path]) =>
         (how === 'scene' ? escapeDebug.scene() : escapeDebug.get(path)), read);
@@ -68,13 +71,32 @@ async function closeInterstitial(page) {
   await page.locator('#interstitial-close').click({ timeout: 30000 });
 }
 
+// For each line index of a `get` or `scene` check, what the same check expects after the waits that
+// follow it, when only waits (no press) lie between the two.
+function laterExpectations(lines) {
+  const later = new Map();
+  lines.forEach((line, index) => {
+    if (!line.startsWith('get ') && line !== 'scene') return;
+    let expected = null;
+    for (let next = index + 1; next < lines.length; next++) {
+      const ahead = lines[next];
+      if (ahead.startsWith('press ')) break;
+      if (ahead.startsWith('# expect ')) expected = ahead.slice('# expect '.length);
+      else if (ahead === line) { later.set(index, expected); break; }
+    }
+  });
+  return later;
+}
+
 test('the walkthrough plays from New game to the end screen and back to the title', gameOnly,
      async () => {
   const { context, page, seen } = await openGame(site);
   let step = 'the start';
   let expected = null;
   try {
-    for (const line of walkthroughScript()) {
+    const lines = walkthroughScript();
+    const later = laterExpectations(lines);
+    for (const [index, line] of lines.entries()) {
       if (line.startsWith('# step ')) step = line.slice(2);
       if (line.startsWith('# expect ')) expected = line.slice('# expect '.length);
       if (!line.trim() || line.startsWith('#')) continue;
@@ -83,7 +105,7 @@ test('the walkthrough plays from New game to the end screen and back to the titl
       else if (verb === 'advance') await advance(page, Number(argument));
       else if (verb === 'press') await press(page, argument);
       else if (verb === 'get' || verb === 'scene') {
-        await expectAnswer(page, line, expected);
+        await expectAnswer(page, line, expected, later.get(index));
         if (line === 'scene' && expected === 'GameScene') await closeInterstitial(page);
       } else assert.fail(`the script has a command the page cannot play: ${line}`);
       expected = null;
