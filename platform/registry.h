@@ -126,6 +126,20 @@ class ClassBuilder {
     return *this;
   }
 
+  // A field kept elsewhere than in a member of its own (a manager's progress values): `address`
+  // finds the T it stands for in a component of the class.
+  template <class T, class Address>
+  [[gnu::noinline]] ClassBuilder& fieldAt(std::string_view name, Address address) {
+    static_assert(std::is_invocable_r_v<T&, Address, C&>);
+    fields_.push_back({std::string(name), FieldKindOf<T>::value,
+                       [address](Component& c) -> void* {
+                         T& target = address(static_cast<C&>(c));
+                         return &target;
+                       },
+                       nullptr});
+    return *this;
+  }
+
   // A field the engine fills (an ad object); readable by the runner, never assigned by a scene.
   template <class T, class Owner>
   [[gnu::noinline]] ClassBuilder& handle(std::string_view name, T Owner::*member) {

@@ -2,9 +2,6 @@
 // delayed show after a title press.
 #include "game/ads/admob_interstitial.h"
 
-#include "game/navigation/scene_refs.h"
-#include "game/navigation/title_manager.h"
-
 namespace game {
 
 namespace {
@@ -30,6 +27,7 @@ const platform::ClassInfo& AdMobinterstitial::registry() {
 void AdMobinterstitial::start() {
   RequestInterstitial();
   conect = find("TitleManager");
+  progress_.attach(progress::Owner::TitleManager, conect, "TitleManager");
 }
 
 void AdMobinterstitial::RequestInterstitial() {
@@ -41,8 +39,7 @@ void AdMobinterstitial::Push_Interstitial() { showLaterIf(0); }
 void AdMobinterstitial::Push_Interstitial_2() { showLaterIf(1); }
 
 void AdMobinterstitial::showLaterIf(int date2) {
-  const TitleManager& title = requiredManager<TitleManager>(conect, "conect");
-  if (title.Date2 == date2) invoke("INTER", kSecondsToShow);
+  if (progress_[progress::Id::Date2] == date2) invoke("INTER", kSecondsToShow);
 }
 
 // Shown whether or not it has finished loading: the client decides what an unready ad does.

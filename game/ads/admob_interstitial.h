@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/progress/progress.h"
 #include "platform/ads.h"
 #include "platform/component.h"
 #include "platform/registry.h"
@@ -33,6 +34,8 @@ class AdMobinterstitial : public platform::ComponentOf<AdMobinterstitial> {
  private:
   void INTER();
   void showLaterIf(int date2);
+
+  progress::View progress_;  // the title manager's Date2
 };
 
 }  // namespace game

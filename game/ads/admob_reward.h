@@ -29,6 +29,9 @@ class AdmobReward : public platform::ComponentOf<AdmobReward> {
   // On creation: the first ad of the visit, listening to all six of its events.
   void awake() override;
 
+  // The player agreed to watch an ad: the hints open from now on, whether or not one plays.
+  void unlockHints() { Kouryaku_In = 1; }
+
   // The watch button: shows the ad if it has loaded, else does nothing.
   void UserChoseToWatchAd();
   // The ad that replaces a watched one; only its loading, reward and closing are heard.

@@ -3,7 +3,6 @@
 // judged by the opening handlers, not here.
 #include "game/items/item_manager.h"
 #include "game/items/item_tables.h"
-#include "game/navigation/move_manager.h"
 
 namespace game {
 
@@ -23,7 +22,7 @@ bool selects(int selection, int first, int last) { return selection >= first && 
 
 // Once the panel is open the coins stay where they are.
 void ItemManager::Coin_Change(int coinNo) {
-  if (moveManager().t7open != 0) return;
+  if (view_[progress::Id::t7open] != 0) return;
   const int coin = Coin_In[coinNo];
   if (coin == 0 && selects(item_Flame_Set, kFirstCoinSlot, kLastCoinSlot)) {
     Coin_In.set(coinNo, item_Flame_Set - kFirstCoinSlot + 1);

@@ -4,8 +4,8 @@
 // Sections: what a slot shows, selection, pickups.
 #include "game/items/item_manager.h"
 #include "game/items/item_tables.h"
+#include "game/items/navigation_side.h"
 #include "game/items/object_display.h"
-#include "game/navigation/move_manager.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ using namespace items;
 
 // ---- What a slot shows ----
 
-bool ItemManager::held(int item) const { return this->*kItems[item - 1].state == 1; }
+bool ItemManager::held(int item) const { return isSet(itemState(item)); }
 
 // A slot shows the most advanced item of its line that is held.
 int ItemManager::currentPlace(int slot) const {
@@ -24,7 +24,7 @@ int ItemManager::currentPlace(int slot) const {
 
 bool ItemManager::inChangedForm(int slot, int place) const {
   const SlotRow& row = kSlots[slot - 1];
-  return place != 0 && row.changedPlace == place && this->*row.changedWhen == 1;
+  return place != 0 && row.changedPlace == place && isSet(row.changedWhen);
 }
 
 int ItemManager::slotPictureEntry(int slot) const {
@@ -67,13 +67,13 @@ void ItemManager::pickUp(int item) {
   const ItemRow& row = kItems[item - 1];
   if (held(item)) return;
   if (row.needsSelection != 0 && item_Flame_Set != row.needsSelection) return;
-  this->*row.state = 1;
+  setFlag(itemState(item));
   play(ItemGet);
   if (row.opensCloseUp) {
     play(push1);
     openCloseUpOn(item);
   }
-  if (row.endsPullUp) moveManager().Hikiage_In = 0;
+  if (row.endsPullUp) navigation().endPullUp();
 }
 
 }  // namespace game

@@ -34,14 +34,14 @@ void ItemManager::Push_About_Item_Change() {
   for (const CloseUpCase& tap : kCloseUpCases) {
     if (shown != about_Item[tap.shown]) continue;
     if (tap.selection != 0 && item_Flame_Set != tap.selection) continue;
-    if (tap.needs && this->*tap.needs != 1) continue;
+    if (tap.needs && !isSet(*tap.needs)) continue;
     perform(tap);
     return;
   }
 }
 
 void ItemManager::perform(const CloseUpCase& tap) {
-  if (tap.sets) this->*tap.sets = 1;
+  if (tap.sets) setFlag(*tap.sets);
   showPicture(About_Item, about_Item[tap.showsNext]);
   if (tap.gives) pickUp(tap.gives);
   if (tap.clearsSelection) clearSelection();

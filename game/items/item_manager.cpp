@@ -2,7 +2,7 @@
 // step), its scene start, its per-frame step that draws every item picture from state, and its
 // part of the progress store.
 //
-// Sections: numbered handlers, registry, scene start, per-frame step, stored keys and All.
+// Sections: numbered handlers, registry, scene start, per-frame step, All.
 #include "game/items/item_manager.h"
 
 #include <stdexcept>
@@ -10,9 +10,10 @@
 #include <utility>
 
 #include "game/items/item_tables.h"
+#include "game/items/navigation_side.h"
 #include "game/items/object_display.h"
-#include "game/navigation/move_manager.h"
 #include "game/navigation/scene_refs.h"
+#include "game/progress/progress_fields.h"
 
 namespace game {
 
@@ -120,78 +121,9 @@ const platform::ClassInfo& ItemManager::registry() {
         .field("Panel1_Go", &ItemManager::Panel1_Go)
         .field("Panel1Hiki_Go", &ItemManager::Panel1Hiki_Go)
         .field("Panel2_Go", &ItemManager::Panel2_Go)
-        .field("Panel2Hiki_Go", &ItemManager::Panel2Hiki_Go)
-        .field("haveItem1", &ItemManager::haveItem1)
-        .field("haveItem2", &ItemManager::haveItem2)
-        .field("haveItem3", &ItemManager::haveItem3)
-        .field("haveItem4", &ItemManager::haveItem4)
-        .field("haveItem5", &ItemManager::haveItem5)
-        .field("haveItem6", &ItemManager::haveItem6)
-        .field("haveItem7", &ItemManager::haveItem7)
-        .field("haveItem8", &ItemManager::haveItem8)
-        .field("haveItem9", &ItemManager::haveItem9)
-        .field("haveItem10", &ItemManager::haveItem10)
-        .field("haveItem11", &ItemManager::haveItem11)
-        .field("haveItem12", &ItemManager::haveItem12)
-        .field("haveItem13", &ItemManager::haveItem13)
-        .field("haveItem14", &ItemManager::haveItem14)
-        .field("haveItem15", &ItemManager::haveItem15)
-        .field("haveItem16", &ItemManager::haveItem16)
-        .field("haveItem17", &ItemManager::haveItem17)
-        .field("haveItem18", &ItemManager::haveItem18)
-        .field("haveItem19", &ItemManager::haveItem19)
-        .field("haveItem20", &ItemManager::haveItem20)
-        .field("haveItem21", &ItemManager::haveItem21)
-        .field("haveItem22", &ItemManager::haveItem22)
-        .field("haveItem23", &ItemManager::haveItem23)
-        .field("haveItem24", &ItemManager::haveItem24)
-        .field("haveItem25", &ItemManager::haveItem25)
-        .field("haveItem26", &ItemManager::haveItem26)
-        .field("haveItem27", &ItemManager::haveItem27)
-        .field("haveItem28", &ItemManager::haveItem28)
-        .field("haveItem29", &ItemManager::haveItem29)
-        .field("haveItem30", &ItemManager::haveItem30)
-        .field("tanaopen_In", &ItemManager::tanaopen_In)
-        .field("tanaopen2_In", &ItemManager::tanaopen2_In)
-        .field("key_In", &ItemManager::key_In)
-        .field("key2_In", &ItemManager::key2_In)
-        .field("candle_In", &ItemManager::candle_In)
-        .field("fire_In", &ItemManager::fire_In)
-        .field("fire2_In", &ItemManager::fire2_In)
-        .field("water_In", &ItemManager::water_In)
-        .field("water2_In", &ItemManager::water2_In)
-        .field("yogore_In", &ItemManager::yogore_In)
-        .field("totte_In", &ItemManager::totte_In)
-        .field("totte2_In", &ItemManager::totte2_In)
-        .field("tama_In", &ItemManager::tama_In)
-        .field("tama2_In", &ItemManager::tama2_In)
-        .field("tama3_In", &ItemManager::tama3_In)
-        .field("tama4_In", &ItemManager::tama4_In)
-        .field("tama5_In", &ItemManager::tama5_In)
-        .field("tama6_In", &ItemManager::tama6_In)
-        .field("tama7_In", &ItemManager::tama7_In)
-        .field("tama8_In", &ItemManager::tama8_In)
-        .field("tama9_In", &ItemManager::tama9_In)
-        .field("tama10_In", &ItemManager::tama10_In)
-        .field("tama11_In", &ItemManager::tama11_In)
-        .field("tama12_In", &ItemManager::tama12_In)
-        .field("tama13_In", &ItemManager::tama13_In)
-        .field("tama14_In", &ItemManager::tama14_In)
-        .field("tama15_In", &ItemManager::tama15_In)
-        .field("tama16_In", &ItemManager::tama16_In)
-        .field("tama17_In", &ItemManager::tama17_In)
-        .field("tama18_In", &ItemManager::tama18_In)
-        .field("tama19_In", &ItemManager::tama19_In)
-        .field("tama20_In", &ItemManager::tama20_In)
-        .field("Panel1_In", &ItemManager::Panel1_In)
-        .field("Panel2_In", &ItemManager::Panel2_In)
-        .field("rakugaki_In", &ItemManager::rakugaki_In)
-        .field("nezi_In", &ItemManager::nezi_In)
-        .field("nezi2_In", &ItemManager::nezi2_In)
-        .field("wine_In", &ItemManager::wine_In)
-        .field("penti_In", &ItemManager::penti_In)
-        .field("kami_In", &ItemManager::kami_In)
-        .field("NoBack_In", &ItemManager::NoBack_In)
+        .field("Panel2Hiki_Go", &ItemManager::Panel2Hiki_Go);
+    progress::addFields(builder, &ItemManager::progress_);
+    builder.field("NoBack_In", &ItemManager::NoBack_In)
         .field("item_Flame_Set", &ItemManager::item_Flame_Set)
         .field("Item1_Ari", &ItemManager::Item1_Ari)
         .field("Item2_Ari", &ItemManager::Item2_Ari)
@@ -314,13 +246,16 @@ const platform::ClassInfo& ItemManager::registry() {
 // ---- Scene start ----
 
 void ItemManager::start() {
-  restoreStoredKeys();
+  progress_.restore(host().store());
   item_Flame_Set = 0;
   audioSource = object().soundPlayer();
   conect = find("MoveManager");
   conect2 = find("ButtonPassManager");
-  moves_ = conect ? conect->getComponent<MoveManager>() : nullptr;
-  ready_ = moves_ != nullptr;
+  view_.attach(progress::Owner::ItemManager, this);
+  view_.attach(progress::Owner::MoveManager, conect, "MoveManager");
+  platform::Component* navigation = conect ? conect->component("MoveManager") : nullptr;
+  moves_ = dynamic_cast<items::Navigation*>(navigation);
+  ready_ = moves_ != nullptr && view_.has(progress::Owner::MoveManager);
   requireSceneObjects();
 }
 
@@ -348,7 +283,7 @@ void ItemManager::requireSceneObjects() {
   if (!missing.empty()) throw std::runtime_error("the scene gives no " + missing);
 }
 
-MoveManager& ItemManager::moveManager() const {
+items::Navigation& ItemManager::navigation() const {
   return required(moves_, "MoveManager component on conect");
 }
 
@@ -365,7 +300,7 @@ void ItemManager::update() {
   drawBar();
   drawPickups();
   drawWorld();
-  writeStoredKeys();
+  progress_.save(host().store());
   drawSetPlaces();
   drawCoinHoles();
 }
@@ -380,9 +315,7 @@ bool ItemManager::holds(const Test& test) const {
     case Test::Kind::Never:
       return false;
     case Test::Kind::Flag:
-      return this->*test.flag == 1;
-    case Test::Kind::Opened:
-      return moves_->*test.opened == 1;
+      return view_.isSet(test.flag);
     case Test::Kind::CoinHole:
       return anyHolds(Coin_In, static_cast<int>(Coin_In.size()));
     case Test::Kind::SetPlace:
@@ -422,16 +355,17 @@ void ItemManager::drawBar() {
 }
 
 void ItemManager::drawPickups() {
-  for (const ItemRow& item : kItems) {
-    const bool lying = this->*item.state != 1;
-    show(this->*item.pickupObject, lying);
-    if (item.partnerObject) show(this->*item.partnerObject, lying);
+  for (int item = 1; item <= kItemCount; ++item) {
+    const ItemRow& row = kItems[item - 1];
+    const bool lying = !held(item);
+    show(this->*row.pickupObject, lying);
+    if (row.partnerObject) show(this->*row.partnerObject, lying);
   }
 }
 
 void ItemManager::drawWorld() {
   for (const WorldRow& row : kWorld) {
-    const bool shown = read(*this, row.flag) == 1;
+    const bool shown = isSet(row.flag);
     for (const ObjectRef& ref : row.objects) show(read(*this, ref), shown);
   }
 }
@@ -448,27 +382,10 @@ void ItemManager::drawCoinHoles() {
   }
 }
 
-// ---- Stored keys and All ----
-
-// Only an exact 1 restores a value; a missing key, 0 or anything else leaves it as it is.
-void ItemManager::restoreStoredKeys() {
-  platform::Store& store = host().store();
-  for (std::size_t i = 0; i < kStoredKeys.size(); ++i) {
-    storedKeys_[i] = store.key(kStoredKeys[i].key);
-    if (store.read(storedKeys_[i]) == 1) write(*this, kStoredKeys[i].value, 1);
-  }
-}
-
-void ItemManager::writeStoredKeys() {
-  platform::Store& store = host().store();
-  for (std::size_t i = 0; i < kStoredKeys.size(); ++i)
-    store.write(storedKeys_[i], read(*this, kStoredKeys[i].value));
-}
+// ---- All ----
 
 // The stored values are exactly what a new game starts from; the selection, the places and the
 // pictures stay until the next frame redraws them.
-void ItemManager::All() {
-  for (const StoredKey& stored : kStoredKeys) write(*this, stored.value, 0);
-}
+void ItemManager::All() { progress_.clear(); }
 
 }  // namespace game

@@ -6,27 +6,27 @@
 // Sections: fields, then the scene start and per-frame step (item_manager.cpp), the bar and the
 // pickups (item_bar.cpp), item uses and their timed steps (item_uses.cpp), the close-up
 // (item_close_up.cpp), coins and sets (coins_and_sets.cpp). The game data they read (catalogue,
-// slot pictures, crossed-out rules, world table, frame positions, stored keys) is item_tables.h.
+// slot pictures, crossed-out rules, world table, frame positions) is item_tables.h; the stored
+// keys are rows of the progress table (game/progress).
 #pragma once
 
-#include <array>
 #include <cstddef>
 
+#include "game/progress/progress.h"
 #include "platform/component.h"
 #include "platform/registry.h"
-#include "platform/store.h"
 
 namespace game {
 
-class MoveManager;
 namespace items {
+class Navigation;
 struct ItemUse;
 struct CloseUpCase;
 struct Test;
 struct RulePart;
 }  // namespace items
 
-class ItemManager : public platform::ComponentOf<ItemManager> {
+class ItemManager : public platform::ComponentOf<ItemManager>, public progress::Reader {
  public:
   static const platform::ClassInfo& registry();
 
@@ -111,79 +111,10 @@ class ItemManager : public platform::ComponentOf<ItemManager> {
   platform::ObjectList Panel2_Go{3};
   platform::ObjectList Panel2Hiki_Go{3};
 
-  // Item states: 0 not obtained, 1 held. Stored.
-  int haveItem1 = 0;
-  int haveItem2 = 0;
-  int haveItem3 = 0;
-  int haveItem4 = 0;
-  int haveItem5 = 0;
-  int haveItem6 = 0;
-  int haveItem7 = 0;
-  int haveItem8 = 0;
-  int haveItem9 = 0;
-  int haveItem10 = 0;
-  int haveItem11 = 0;
-  int haveItem12 = 0;
-  int haveItem13 = 0;
-  int haveItem14 = 0;
-  int haveItem15 = 0;
-  int haveItem16 = 0;
-  int haveItem17 = 0;
-  int haveItem18 = 0;
-  int haveItem19 = 0;
-  int haveItem20 = 0;
-  int haveItem21 = 0;
-  int haveItem22 = 0;
-  int haveItem23 = 0;
-  int haveItem24 = 0;
-  int haveItem25 = 0;
-  int haveItem26 = 0;
-  int haveItem27 = 0;
-  int haveItem28 = 0;
-  int haveItem29 = 0;
-  int haveItem30 = 0;
-
-  // Progress flags of things done with items, 0 or 1. Stored.
-  int tanaopen_In = 0;
-  int tanaopen2_In = 0;
-  int key_In = 0;
-  int key2_In = 0;
-  int candle_In = 0;
-  int fire_In = 0;
-  int fire2_In = 0;
-  int water_In = 0;
-  int water2_In = 0;
-  int yogore_In = 0;
-  int totte_In = 0;
-  int totte2_In = 0;
-  int tama_In = 0;
-  int tama2_In = 0;
-  int tama3_In = 0;
-  int tama4_In = 0;
-  int tama5_In = 0;
-  int tama6_In = 0;
-  int tama7_In = 0;
-  int tama8_In = 0;
-  int tama9_In = 0;
-  int tama10_In = 0;
-  int tama11_In = 0;
-  int tama12_In = 0;
-  int tama13_In = 0;
-  int tama14_In = 0;
-  int tama15_In = 0;
-  int tama16_In = 0;
-  int tama17_In = 0;
-  int tama18_In = 0;
-  int tama19_In = 0;
-  int tama20_In = 0;
-  platform::IntList Panel1_In{3};
-  platform::IntList Panel2_In{3};
-  int rakugaki_In = 0;
-  int nezi_In = 0;
-  int nezi2_In = 0;
-  int wine_In = 0;
-  int penti_In = 0;
-  int kami_In = 0;
+  // Item states (haveItem1 ... haveItem30) and the progress flags of things done with items
+  // (tanaopen_In ... kami_In, with the lists Panel1_In and Panel2_In) are the item manager's
+  // entries of the progress table, kept in `progress_`; the registry lists them here, in this
+  // order. Stored.
 
   // Not stored.
   int NoBack_In = 0;
@@ -292,6 +223,11 @@ class ItemManager : public platform::ComponentOf<ItemManager> {
   // Clears set places 0 to 3.
   void ASet_Miss();
 
+  // Clears the selection and moves the frame aside; the pull-up at the well does it too.
+  void clearSelection();
+
+  int valueOf(progress::Id id) const override { return progress_.get(id); }
+
  private:
   platform::SoundPlayer* audioSource = nullptr;
 
@@ -318,7 +254,6 @@ class ItemManager : public platform::ComponentOf<ItemManager> {
   // The bar and the pickups.
   void selectSlot(int slot);
   void pickUp(int item);
-  void clearSelection();
   bool held(int item) const;
   int currentPlace(int slot) const;  // 3, 2, 1: the slot shows that item of its line; 0: empty
   bool inChangedForm(int slot, int place) const;
@@ -345,16 +280,17 @@ class ItemManager : public platform::ComponentOf<ItemManager> {
   void drawWorld();
   void drawSetPlaces();
   void drawCoinHoles();
-  void writeStoredKeys();
 
-  void restoreStoredKeys();
   void requireSceneObjects();
-  MoveManager& moveManager() const;
+  items::Navigation& navigation() const;
   void play(platform::SoundRef clip);
+  bool isSet(progress::Id id) const { return progress_.get(id) == 1; }
+  void setFlag(progress::Id id) { progress_.set(id, 1); }
 
-  MoveManager* moves_ = nullptr;  // the navigation manager on `conect`, found at start
-  std::array<platform::Store::Key, 74> storedKeys_{};  // interned at start, in key order
-  bool ready_ = false;  // start has found the navigation manager and interned the keys
+  progress::Values<progress::Owner::ItemManager> progress_;
+  progress::View view_;  // this manager's entries and the navigation manager's opened flags
+  items::Navigation* moves_ = nullptr;  // the navigation manager on `conect`, found at start
+  bool ready_ = false;  // start has found the navigation manager and restored the keys
 };
 
 }  // namespace game

@@ -3,13 +3,12 @@
 #include "game/locks/button_pass_manager.h"
 #include "game/locks/lock_scene.h"
 #include "game/locks/lock_tables.h"
-#include "game/navigation/move_manager.h"
 
 namespace game {
 
 void ButtonPassManager::pushBlink(std::size_t groupIndex, int button) {
   const BlinkGroup& group = kBlinkGroups[groupIndex];
-  if (moves().t1open == 0) {
+  if (!opened(progress::Id::t1open)) {
     lock_scene::objectOf(this->*group.overlays, button, group.buttons).setActive(true);
     invoke(group.restore, kBlinkSeconds);
     play(push2);

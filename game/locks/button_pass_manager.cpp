@@ -7,7 +7,6 @@
 
 #include "game/items/item_manager.h"
 #include "game/locks/lock_tables.h"
-#include "game/navigation/move_manager.h"
 #include "game/navigation/scene_refs.h"
 
 namespace game {
@@ -142,10 +141,7 @@ void ButtonPassManager::start() {
   audioSource = object().soundPlayer();
   conect = find("MoveManager");
   conect2 = find("ItemManager");
-}
-
-MoveManager& ButtonPassManager::moves() const {
-  return requiredManager<MoveManager>(conect, "conect");
+  progress_.attach(progress::Owner::MoveManager, conect, "MoveManager");
 }
 
 ItemManager& ButtonPassManager::items() const {

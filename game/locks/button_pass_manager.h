@@ -15,12 +15,12 @@
 
 #include <cstddef>
 
+#include "game/progress/progress.h"
 #include "platform/component.h"
 #include "platform/registry.h"
 
 namespace game {
 
-class MoveManager;
 class ItemManager;
 struct WheelLock;
 struct OrderedLock;
@@ -102,6 +102,9 @@ class ButtonPassManager : public platform::ComponentOf<ButtonPassManager> {
   // Scene start: takes this object's sound player, finds "MoveManager" and "ItemManager".
   void start() override;
 
+  // Backing out of a lock and opening a place forget whatever the lock had reached.
+  void clearResult() { buttonNo = 0; }
+
  private:
   platform::SoundPlayer* audioSource = nullptr;
 
@@ -128,9 +131,11 @@ class ButtonPassManager : public platform::ComponentOf<ButtonPassManager> {
   void pushSequence(std::size_t lock, int button);
   void restoreSequence(std::size_t lock);
 
-  MoveManager& moves() const;
   ItemManager& items() const;
+  bool opened(progress::Id flag) const { return progress_[flag] != 0; }
   void play(platform::SoundRef clip);
+
+  progress::View progress_;  // the opened flags the locks look at
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "game/locks/button_pass_manager.h"
 #include "game/locks/lock_scene.h"
 #include "game/locks/lock_tables.h"
-#include "game/navigation/move_manager.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ void ButtonPassManager::pushOrdered(std::size_t lockIndex, int mark) {
 }
 
 void ButtonPassManager::lightOrdered(const OrderedLock& lock, int mark) {
-  if (moves().*lock.openedFlag != 0) return;
+  if (opened(lock.openedFlag)) return;
   if (lock.stepSelection != kAnySelection && items().item_Flame_Set != lock.stepSelection) return;
   platform::IntList& lit = this->*lock.lit;
   if (lit[static_cast<std::size_t>(mark)] == 0) {
@@ -62,7 +61,7 @@ void ButtonPassManager::missOrdered(std::size_t lockIndex) {
 
 void ButtonPassManager::pushPattern(std::size_t lockIndex, int mark) {
   const PatternLock& lock = kPatternLocks[lockIndex];
-  if (moves().*lock.openedFlag != 0) return;
+  if (opened(lock.openedFlag)) return;
   platform::IntList& lit = this->*lock.lit;
   setLit(lit, this->*lock.marks, mark, lit[static_cast<std::size_t>(mark)] == 0, lock.buttons);
   // Breaking the pattern again later does not take the code back.

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "game/locks/button_pass_manager.h"
-#include "game/navigation/move_manager.h"
+#include "game/progress/progress_table.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ inline constexpr int kWheelsSolvedCode = 1;
 // entries; a wheel showing any other picture stays. When every wheel shows its target entry the
 // code becomes 1.
 struct WheelLock {
-  std::string_view buttons;      // handler name prefix
-  int MoveManager::*openedFlag;  // presses do nothing, silently, once it is not 0
+  std::string_view buttons;  // handler name prefix
+  progress::Id openedFlag;   // presses do nothing, silently, once it is not 0
   platform::ObjectList ButtonPassManager::*wheels;
   std::array<platform::PictureList ButtonPassManager::*, kMaxWheels> pictures;  // wheel W's list
   int wheelCount;
@@ -39,11 +39,11 @@ struct WheelLock {
 // Then the Iroiro locks: a list per wheel, cycles of 4, 4, 3 and 6 pictures, a target per wheel.
 inline constexpr std::array<WheelLock, 9> kWheelLocks = [] {
   using B = ButtonPassManager;
-  using M = MoveManager;
+  using progress::Id;
   auto symbols = [](std::string_view buttons, platform::ObjectList B::*wheels,
                     platform::PictureList B::*list) {
     return WheelLock{.buttons = buttons,
-                     .openedFlag = &M::t1open,
+                     .openedFlag = Id::t1open,
                      .wheels = wheels,
                      .pictures = {list, list, list, list},
                      .wheelCount = 4,
@@ -59,14 +59,14 @@ inline constexpr std::array<WheelLock, 9> kWheelLocks = [] {
       symbols("Push_Change4_", &B::Change4_Go, &B::Change4_Sp),
       symbols("Push_Change5_", &B::Change5_Go, &B::Change5_Sp),
       // buttons, inactive once, wheels, wheel lists; wheels used, cycle, target entries, sound
-      {"APush_Iroiro1_", &M::t1open,   &B::Iroiro1_Go, {&B::Iroiro1_1_Sp, &B::Iroiro1_2_Sp},
+      {"APush_Iroiro1_", Id::t1open,   &B::Iroiro1_Go, {&B::Iroiro1_1_Sp, &B::Iroiro1_2_Sp},
                          2, 4, {1, 3},       &B::Ki_Oto},
-      {"APush_Iroiro2_", &M::t2open,   &B::Iroiro2_Go, {&B::Iroiro2_1_Sp, &B::Iroiro2_2_Sp,
+      {"APush_Iroiro2_", Id::t2open,   &B::Iroiro2_Go, {&B::Iroiro2_1_Sp, &B::Iroiro2_2_Sp,
                                                         &B::Iroiro2_3_Sp, &B::Iroiro2_4_Sp},
                          4, 4, {0, 3, 2, 1}, &B::push1},
-      {"APush_Iroiro3_", &M::t8open,   &B::Iroiro3_Go, {&B::Iroiro3_1_Sp, &B::Iroiro3_2_Sp},
+      {"APush_Iroiro3_", Id::t8open,   &B::Iroiro3_Go, {&B::Iroiro3_1_Sp, &B::Iroiro3_2_Sp},
                          2, 3, {1, 2},       &B::Ki_Oto},
-      {"APush_Iroiro4_", &M::t12open,  &B::Iroiro4_Go, {&B::Iroiro4_1_Sp, &B::Iroiro4_2_Sp},
+      {"APush_Iroiro4_", Id::t12open,  &B::Iroiro4_Go, {&B::Iroiro4_1_Sp, &B::Iroiro4_2_Sp},
                          2, 6, {5, 3},       &B::push1},
   }};
   // clang-format on
@@ -93,7 +93,7 @@ struct OrderedLock {
   std::string_view buttons;
   platform::IntList ButtonPassManager::*lit;
   platform::ObjectList ButtonPassManager::*marks;  // shown while lit
-  int MoveManager::*openedFlag;                    // the lock ignores presses once it is not 0
+  progress::Id openedFlag;                         // the lock ignores presses once it is not 0
   bool pressSkipsLitMark;  // a press on a lit mark does nothing (else it re-reads the table)
   int pressSelection;      // the item-bar slot a press needs, or kAnySelection
   int stepSelection;       // the slot the lock needs after its opened test, or kAnySelection
@@ -135,21 +135,21 @@ inline constexpr OrderedStep kTentou4Steps[] = {
 
 inline constexpr std::array<OrderedLock, 3> kOrderedLocks = [] {
   using B = ButtonPassManager;
-  using M = MoveManager;
+  using progress::Id;
   // clang-format off
   return std::array<OrderedLock, 3>{{
       // buttons, lit flags, marks, inactive once; press skips a lit mark, slot the press
       // needs, slot the lock needs, lighting sound, press sound; steps, miss reset, its delay
       // The candles refuse while anything is selected, and a lit candle still re-reads the
       // table, so pressing the solved lock again unlights it.
-      {"Push_Candle_",   &B::Candle_In,  &B::Candle_Go,  &M::t1open,
+      {"Push_Candle_",   &B::Candle_In,  &B::Candle_Go,  Id::t1open,
                          false, kAnySelection, 0, &B::fire, nullptr,
                          kCandleSteps, "Candle_Miss", 0.38},
-      {"APush_Tentou1_", &B::Tentou1_In, &B::Tentou1_Go, &M::t3open,
+      {"APush_Tentou1_", &B::Tentou1_In, &B::Tentou1_Go, Id::t3open,
                          true, kAnySelection, kAnySelection, nullptr, &B::Ki_Oto,
                          kTentou1Steps, "ATentou1_Miss", 0.2},
       // The cups are filled by pouring from the item in bar slot 1.
-      {"APush_Tentou4_", &B::Tentou4_In, &B::Tentou4_Go, &M::t11open,
+      {"APush_Tentou4_", &B::Tentou4_In, &B::Tentou4_Go, Id::t11open,
                          true, 1, kAnySelection, nullptr, &B::Sake_Oto,
                          kTentou4Steps, "ATentou4_Miss", 0.2},
   }};
@@ -163,17 +163,17 @@ struct PatternLock {
   std::string_view buttons;
   platform::IntList ButtonPassManager::*lit;
   platform::ObjectList ButtonPassManager::*marks;
-  int MoveManager::*openedFlag;
+  progress::Id openedFlag;
   std::string_view pattern;  // '1' lit, '0' unlit, marks 0 up; its length is the marks used
   platform::SoundRef ButtonPassManager::*sound;
 };
 
 inline constexpr std::array<PatternLock, 2> kPatternLocks = [] {
   using B = ButtonPassManager;
-  using M = MoveManager;
+  using progress::Id;
   return std::array<PatternLock, 2>{{
-      {"APush_Tentou2_", &B::Tentou2_In, &B::Tentou2_Go, &M::t4open, "11001001", &B::Ki_Oto},
-      {"APush_Tentou3_", &B::Tentou3_In, &B::Tentou3_Go, &M::t10open, "01010", &B::push1},
+      {"APush_Tentou2_", &B::Tentou2_In, &B::Tentou2_Go, Id::t4open, "11001001", &B::Ki_Oto},
+      {"APush_Tentou3_", &B::Tentou3_In, &B::Tentou3_Go, Id::t10open, "01010", &B::push1},
   }};
 }();
 

@@ -6,7 +6,6 @@
 #include "game/locks/button_pass_manager.h"
 #include "game/locks/lock_scene.h"
 #include "game/locks/lock_tables.h"
-#include "game/navigation/move_manager.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ void ButtonPassManager::pushWheel(std::size_t lock, int wheel) {
 }
 
 void ButtonPassManager::turnWheel(const WheelLock& lock, int wheel) {
-  if (moves().*lock.openedFlag != 0) return;
+  if (opened(lock.openedFlag)) return;
   std::array<platform::ImageElement*, kMaxWheels> wheels{};
   for (int w = 0; w < lock.wheelCount; ++w)
     wheels[w] = &lock_scene::imageOf(lock_scene::objectOf(this->*lock.wheels, w, lock.buttons));

@@ -5,20 +5,21 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
-#include "game/items/item_manager.h"
 #include "game/navigation/move_manager.h"
+#include "game/progress/progress_table.h"
 
 namespace game {
 
-// One flag of this manager or of the item manager, compared with an exact value. Both pointers
-// empty: no test.
+// An entry of the progress table, or an unstored integer of this manager, compared with an
+// exact value. Neither: no test.
 struct FlagTest {
+  std::optional<progress::Id> entry;
   int MoveManager::*own = nullptr;
-  int ItemManager::*item = nullptr;
   int equals = 0;
-  constexpr bool present() const { return own != nullptr || item != nullptr; }
+  constexpr bool present() const { return entry.has_value() || own != nullptr; }
 };
 
 // A view to show and the sound that goes with it. An empty view keeps the current one: a guarded
@@ -40,11 +41,12 @@ struct Hotspot {
 };
 
 namespace hotspot_tests {
-constexpr FlagTest keyIs0{nullptr, &ItemManager::key_In, 0};
-constexpr FlagTest nezi2Is1{nullptr, &ItemManager::nezi2_In, 1};
-constexpr FlagTest item18Is0{nullptr, &ItemManager::haveItem18, 0};
-constexpr FlagTest doorIs0{&MoveManager::door, nullptr, 0};
-constexpr FlagTest opened(int MoveManager::*flag) { return {flag, nullptr, 1}; }
+using progress::Id;
+constexpr FlagTest keyIs0{Id::key_In, nullptr, 0};
+constexpr FlagTest nezi2Is1{Id::nezi2_In, nullptr, 1};
+constexpr FlagTest item18Is0{Id::haveItem18, nullptr, 0};
+constexpr FlagTest doorIs0{std::nullopt, &MoveManager::door, 0};
+constexpr FlagTest opened(Id flag) { return {flag, nullptr, 1}; }
 }  // namespace hotspot_tests
 
 // `AANiwa` and `AAAOmikuziHiki` start sequences instead and are methods of their own.
@@ -57,7 +59,7 @@ inline constexpr std::array<Hotspot, 63> kHotspots = [] {
       {"AYunomi1", none, keyIs0, {"YUNOMI1"}, {}},
       {"AYunomi2", none, keyIs0, {"YUNOMI2"}, {}},
       {"AKakeziku", none, keyIs0, {"KAKEZIKU"}, {}},
-      {"AKakezikuup", none, opened(&M::t1open), {"KAKEZIKUOPEN"}, {"KAKEZIKUUP"}},
+      {"AKakezikuup", none, opened(Id::t1open), {"KAKEZIKUOPEN"}, {"KAKEZIKUUP"}},
       {"AHusuma", none, none, {"HUSUMA"}, {}},
       {"AHusumalmiss",
        none,
@@ -68,22 +70,22 @@ inline constexpr std::array<Hotspot, 63> kHotspots = [] {
       {"ASumisuke", none, keyIs0, {"SUMISUKE"}, {}},
       {"AGiza", none, none, {"GIZA"}, {}},
       {"ANidan", none, none, {"NIDAN"}, {}},
-      {"AGizapass", none, opened(&M::t2open), {"GIZAPASSOPEN"}, {"GIZAPASS"}},
+      {"AGizapass", none, opened(Id::t2open), {"GIZAPASSOPEN"}, {"GIZAPASS"}},
       {"AMaki", none, none, {"MAKI"}, {}},
       {"AMakiopen", none, none, {"MAKIOPEN", &M::Husuma_Oto}, {}},
-      {"AHusumaR", none, opened(&M::t3open), {"HUSUMAROPEN", &M::Husuma_Oto}, {"HUSUMARPASS"}},
+      {"AHusumaR", none, opened(Id::t3open), {"HUSUMAROPEN", &M::Husuma_Oto}, {"HUSUMARPASS"}},
       {"AZabuton", none, keyIs0, {"ZABUTON"}, {}},
       {"AKagami", none, none, {"KAGAMI"}, {}},
-      {"AKagamipass", keyIs0, opened(&M::t4open), {"KAGAMIPASSOPEN"}, {"KAGAMIPASS"}},
+      {"AKagamipass", keyIs0, opened(Id::t4open), {"KAGAMIPASSOPEN"}, {"KAGAMIPASS"}},
       {"AOseti", none, none, {"OSETI"}, {}},
       {"AOsetinezi", none, none, {"OSETINEZI"}, {}},
       {"AOsetiopen", none, none, {"OSETIOPEN"}, {}},
       {"AHusumanezi", none, none, {"HUSUMANEZI"}, {}},
       {"AHusumaSime", none, none, {"HUSUMA", &M::Husuma_Oto}, {}},
-      {"AKamapass", none, opened(&M::t5open), {"KAMAPASSOPEN"}, {"KAMAPASS"}},
-      {"AMarupass", keyIs0, opened(&M::t6open), {"MARUPASSOPEN"}, {"MARUPASS"}},
+      {"AKamapass", none, opened(Id::t5open), {"KAMAPASSOPEN"}, {"KAMAPASS"}},
+      {"AMarupass", keyIs0, opened(Id::t6open), {"MARUPASSOPEN"}, {"MARUPASS"}},
       {"AMarupassup", none, none, {"MARUPASSUP"}, {}},
-      {"AKakezikuup2", none, opened(&M::t7open), {"PANELPASSOPEN"}, {"KAKEZIKUUP2"}},
+      {"AKakezikuup2", none, opened(Id::t7open), {"PANELPASSOPEN"}, {"KAKEZIKUUP2"}},
       {"AAKaruta", none, keyIs0, {"KARUTA"}, {}},
       {"AAKaruta1", none, none, {"KARUTA1"}, {}},
       {"AAKaruta2", none, none, {"KARUTA2"}, {}},
@@ -92,14 +94,14 @@ inline constexpr std::array<Hotspot, 63> kHotspots = [] {
       {"AAWaisu", none, none, {"WAISU"}, {}},
       {"AAKado1", none, none, {"KADO1"}, {}},
       {"AAKado2", none, none, {"KADO2"}, {}},
-      {"AAKadopass", none, opened(&M::t8open), {"KADOPASSOPEN"}, {"KADOPASS"}},
+      {"AAKadopass", none, opened(Id::t8open), {"KADOPASSOPEN"}, {"KADOPASS"}},
       {"AAKadopassup", none, none, {"KADOPASSUP"}, {}},
       {"AAZabuton2", none, none, {"ZABUTON2"}, {}},
       {"AAZabuton2doke", none, none, {"ZABUTON2DOKE", &M::Zabuton_Oto}, {}, SoundAt::AfterDisplay},
       {"AASoko", none, none, {"SOKO"}, {}},
       {"AASokopass",
        none,
-       opened(&M::t9open),
+       opened(Id::t9open),
        {"SOKOOPEN2", &M::Ki_Oto},
        {"SOKOOPEN", &M::Ki_Oto},
        SoundAt::AfterDisplay},
@@ -110,13 +112,13 @@ inline constexpr std::array<Hotspot, 63> kHotspots = [] {
       {"AAMigitourou", none, none, {"MIGITOUROU"}, {}},
       {"AACandle", none, none, {"CANDLE"}, {}},
       {"AAHidaritourou", none, none, {"HIDARITOUROU"}, {}},
-      {"AAEpass", none, opened(&M::t10open), {"EPASSOPEN"}, {"EPASS"}},
+      {"AAEpass", none, opened(Id::t10open), {"EPASSOPEN"}, {"EPASS"}},
       {"AAEpassup", none, none, {"EPASSUP"}, {}},
       {"AADeko", none, none, {"DEKO"}, {}},
-      {"AASakepass", none, opened(&M::t11open), {"SAKEPASSOPEN"}, {"SAKEPASS"}},
+      {"AASakepass", none, opened(Id::t11open), {"SAKEPASSOPEN"}, {"SAKEPASS"}},
       {"AAAGeta", none, none, {"GETA"}, {}},
       {"AAATourou3", none, none, {"TOUROU3"}, {}},
-      {"AAAGetapass", none, opened(&M::t12open), {"GETAPASSOPEN"}, {"GETAPASS"}},
+      {"AAAGetapass", none, opened(Id::t12open), {"GETAPASSOPEN"}, {"GETAPASS"}},
       {"AAAGetapassup", none, none, {"GETAPASSUP"}, {}},
       {"AAALastup", none, doorIs0, {"LAST"}, {}},
       {"AAADaruma", none, none, {"DARUMA"}, {}},

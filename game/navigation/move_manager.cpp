@@ -2,43 +2,24 @@
 // turning and backing out, and the hotspots (read from the hotspot table). The timed sequences
 // the hotspots start are in move_manager_sequences.cpp.
 //
-// Sections: tables (stored flags, control positions), registry, start and per-frame step,
+// Sections: control positions, registry, start and per-frame step,
 // Display and All, turning and back, hotspots.
 #include "game/navigation/move_manager.h"
 
 #include <string>
 #include <utility>
 
+#include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/hotspots.h"
 #include "game/navigation/scene_refs.h"
 #include "game/navigation/turn_and_back.h"
 #include "game/navigation/view_board.h"
+#include "game/progress/progress_fields.h"
 
 namespace game {
 
 namespace {
-
-// The 26 progress keys of this manager, in the order they are read and written.
-struct StoredFlag {
-  std::string_view key;
-  int MoveManager::*field;
-};
-constexpr std::array<StoredFlag, 26> kStoredFlags = {{
-    {"KEY_T1OPEN", &MoveManager::t1open},   {"KEY_T2OPEN", &MoveManager::t2open},
-    {"KEY_T3OPEN", &MoveManager::t3open},   {"KEY_T4OPEN", &MoveManager::t4open},
-    {"KEY_T5OPEN", &MoveManager::t5open},   {"KEY_T6OPEN", &MoveManager::t6open},
-    {"KEY_T7OPEN", &MoveManager::t7open},   {"KEY_T8OPEN", &MoveManager::t8open},
-    {"KEY_T9OPEN", &MoveManager::t9open},   {"KEY_T10OPEN", &MoveManager::t10open},
-    {"KEY_T11OPEN", &MoveManager::t11open}, {"KEY_T12OPEN", &MoveManager::t12open},
-    {"KEY_T13OPEN", &MoveManager::t13open}, {"KEY_T14OPEN", &MoveManager::t14open},
-    {"KEY_T15OPEN", &MoveManager::t15open}, {"KEY_T16OPEN", &MoveManager::t16open},
-    {"KEY_T17OPEN", &MoveManager::t17open}, {"KEY_T18OPEN", &MoveManager::t18open},
-    {"KEY_T19OPEN", &MoveManager::t19open}, {"KEY_T20OPEN", &MoveManager::t20open},
-    {"KEY_T21OPEN", &MoveManager::t21open}, {"KEY_T22OPEN", &MoveManager::t22open},
-    {"KEY_T23OPEN", &MoveManager::t23open}, {"KEY_T24OPEN", &MoveManager::t24open},
-    {"KEY_T25OPEN", &MoveManager::t25open}, {"KEY_KAKURE", &MoveManager::kakure_In},
-}};
 
 // Where the per-frame step puts the turn-and-back group: beside the view, over the rings' own
 // buttons on a ring view, and far aside while a sequence must not be left.
@@ -65,34 +46,9 @@ const platform::ClassInfo& MoveManager::registry() {
         .field("Kouryaku_In", &MoveManager::Kouryaku_In)
         .field("KouryakuPage_In", &MoveManager::KouryakuPage_In)
         .field("Short_In1", &MoveManager::Short_In1)
-        .field("Short_In2", &MoveManager::Short_In2)
-        .field("t1open", &MoveManager::t1open)
-        .field("t2open", &MoveManager::t2open)
-        .field("t3open", &MoveManager::t3open)
-        .field("t4open", &MoveManager::t4open)
-        .field("t5open", &MoveManager::t5open)
-        .field("t6open", &MoveManager::t6open)
-        .field("t7open", &MoveManager::t7open)
-        .field("t8open", &MoveManager::t8open)
-        .field("t9open", &MoveManager::t9open)
-        .field("t10open", &MoveManager::t10open)
-        .field("t11open", &MoveManager::t11open)
-        .field("t12open", &MoveManager::t12open)
-        .field("t13open", &MoveManager::t13open)
-        .field("t14open", &MoveManager::t14open)
-        .field("t15open", &MoveManager::t15open)
-        .field("t16open", &MoveManager::t16open)
-        .field("t17open", &MoveManager::t17open)
-        .field("t18open", &MoveManager::t18open)
-        .field("t19open", &MoveManager::t19open)
-        .field("t20open", &MoveManager::t20open)
-        .field("t21open", &MoveManager::t21open)
-        .field("t22open", &MoveManager::t22open)
-        .field("t23open", &MoveManager::t23open)
-        .field("t24open", &MoveManager::t24open)
-        .field("t25open", &MoveManager::t25open)
-        .field("kakure_In", &MoveManager::kakure_In)
-        .field("BGM_In", &MoveManager::BGM_In)
+        .field("Short_In2", &MoveManager::Short_In2);
+    progress::addFields(builder, &MoveManager::progress_);
+    builder.field("BGM_In", &MoveManager::BGM_In)
         .field("NoBack_In", &MoveManager::NoBack_In)
         .field("NoBack2_In", &MoveManager::NoBack2_In)
         .field("Back2_In", &MoveManager::Back2_In)
@@ -196,14 +152,11 @@ const platform::ClassInfo& MoveManager::registry() {
 
 void MoveManager::start() {
   requireFrameObjects();
-  platform::Store& store = host().store();
-  for (std::size_t i = 0; i < kStoredFlags.size(); ++i) {
-    storedKeys_[i] = store.key(kStoredFlags[i].key);
-    // Only an exact 1 restores a flag; a missing key, 0 or any other value leaves it at 0.
-    if (store.read(storedKeys_[i]) == 1) this->*kStoredFlags[i].field = 1;
-  }
+  progress_.restore(host().store());
   audioSource = object().soundPlayer();
   conect2 = find("ItemManager");
+  view_.attach(progress::Owner::MoveManager, this);
+  view_.attach(progress::Owner::ItemManager, conect2, "ItemManager");
   conect3 = find("ButtonPassManager");
   conect4 = find("AdmobReward");
   showView("MAE");
@@ -233,7 +186,7 @@ void MoveManager::requireFrameObjects() const {
 void MoveManager::update() {
   if (!ready_) return;
   PMove_Go->setLocalPosition(kPMovePosition);
-  writeStoredFlags();
+  progress_.save(host().store());
   placeControls();
   if (BGMOFF_In == 1) BGM->setActive(false);
   if (BGMOFF_In == 0) BGM->setActive(true);
@@ -242,12 +195,6 @@ void MoveManager::update() {
   const platform::PictureRef page = hint ? hint->picture() : nullptr;
   KouryakuPageButton1_Go->setActive(page != Kouryaku_Sp[0]);
   KouryakuPageButton2_Go->setActive(page != Kouryaku_Sp[15]);
-}
-
-void MoveManager::writeStoredFlags() {
-  platform::Store& store = host().store();
-  for (std::size_t i = 0; i < kStoredFlags.size(); ++i)
-    store.write(storedKeys_[i], this->*kStoredFlags[i].field);
 }
 
 void MoveManager::placeControls() {
@@ -265,9 +212,7 @@ void MoveManager::Display() {
   if (auto position = boardPositionOf(wallNo)) required(move, "move").setLocalPosition(*position);
 }
 
-void MoveManager::All() {
-  for (const StoredFlag& flag : kStoredFlags) this->*flag.field = 0;
-}
+void MoveManager::All() { progress_.clear(); }
 
 void MoveManager::showView(std::string_view view) {
   wallNo = view;
@@ -286,7 +231,7 @@ void MoveManager::turn(int step) {
 
 void MoveManager::PushButtonBack() {
   // Leaving a lock forgets whatever it had reached, whatever the view.
-  locks().buttonNo = 0;
+  locks().clearResult();
   const BackGroup* group = backGroupOf(wallNo);
   if (group && group->step == BackStep::ToView) {
     wallNo = group->target;
@@ -312,7 +257,7 @@ void MoveManager::play(platform::SoundRef clip) {
 }
 
 bool MoveManager::holds(const FlagTest& test) const {
-  const int value = test.own ? this->*test.own : items().*test.item;
+  const int value = test.entry ? view_[*test.entry] : this->*test.own;
   return value == test.equals;
 }
 
@@ -338,7 +283,7 @@ void MoveManager::AAIdo() { hotspot<hotspotRow("AAIdo")>(); }
 
 // The garden doors open only once the key has turned in them.
 void MoveManager::AANiwa() {
-  if (items().key_In != 1) return;
+  if (!isSet(progress::Id::key_In)) return;
   AAAFADE_0();
   play(Husuma_Oto);
 }

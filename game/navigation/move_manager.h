@@ -10,14 +10,14 @@
 // (move_manager_ending.cpp).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 
+#include "game/items/navigation_side.h"
+#include "game/progress/progress.h"
 #include "game/sequences/chain.h"
 #include "platform/component.h"
 #include "platform/registry.h"
-#include "platform/store.h"
 
 namespace game {
 
@@ -29,7 +29,9 @@ struct FlagTest;
 struct Branch;
 struct Opening;
 
-class MoveManager : public platform::ComponentOf<MoveManager> {
+class MoveManager : public platform::ComponentOf<MoveManager>,
+                    public progress::Reader,
+                    public items::Navigation {
  public:
   static const platform::ClassInfo& registry();
 
@@ -48,12 +50,8 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   int Short_In1 = 0;  // press counters of the developer corners
   int Short_In2 = 0;
 
-  // Opened flags of the locked places, 0 or 1, stored under "KEY_T1OPEN" ... "KEY_T25OPEN".
-  int t1open = 0, t2open = 0, t3open = 0, t4open = 0, t5open = 0, t6open = 0, t7open = 0,
-      t8open = 0, t9open = 0, t10open = 0, t11open = 0, t12open = 0, t13open = 0, t14open = 0,
-      t15open = 0, t16open = 0, t17open = 0, t18open = 0, t19open = 0, t20open = 0, t21open = 0,
-      t22open = 0, t23open = 0, t24open = 0, t25open = 0;
-  int kakure_In = 0;  // stored under "KEY_KAKURE"; nothing else reads it
+  // The opened flags of the locked places, t1open ... t25open, and kakure_In are this manager's
+  // entries of the progress table, kept in `progress_`; the registry lists them here. Stored.
   int BGM_In = 0;
   int NoBack_In = 0;   // 1 while a long sequence must not be left with the back button
   int NoBack2_In = 0;  // 1 while a fade transition runs
@@ -140,7 +138,7 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   void AANiwa();
   void AAAOmikuziHiki();
   // Also called by the item manager once the rope has drawn water: shows the well.
-  void AAIdo();
+  void AAIdo() override;
 
   // The first fade transition: covers the screen, swaps room and garden (or the fortune box and
   // its draw) under the cover, uncovers it again.
@@ -178,6 +176,11 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   void AAPush_Another();
   void AAPush_Review();
 
+  int valueOf(progress::Id id) const override { return progress_.get(id); }
+  // What the item manager's timed uses and the wrench's pickup do to this manager.
+  void holdBackButton(bool held) override { NoBack_In = held ? 1 : 0; }
+  void endPullUp() override { Hikiage_In = 0; }
+
  private:
   ItemManager& items() const;
   ButtonPassManager& locks() const;
@@ -186,7 +189,6 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   void turn(int step);
   void requireFrameObjects() const;
   void placeControls();
-  void writeStoredFlags();
 
   // The other hotspots: one row each of the hotspot table, registered under the row's name.
   template <std::size_t Row>
@@ -228,8 +230,11 @@ class MoveManager : public platform::ComponentOf<MoveManager> {
   void turnBook(bool forward);
   bool doorShortcutHolds() const;
 
-  std::array<platform::Store::Key, 26> storedKeys_{};  // interned at start, in key order
-  bool ready_ = false;  // the scene gave every object the per-frame step needs
+  bool isSet(progress::Id id) const { return view_.isSet(id); }
+
+  progress::Values<progress::Owner::MoveManager> progress_;
+  progress::View view_;  // this manager's entries and the item manager's
+  bool ready_ = false;   // the scene gave every object the per-frame step needs
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 // Sections: the notebook, the exit door, the end screen.
 #include <array>
 
-#include "game/items/item_manager.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/move_manager_chains.h"
 #include "game/navigation/scene_refs.h"
@@ -73,7 +72,8 @@ void MoveManager::AApushButton_Door() {
 
 bool MoveManager::doorShortcutHolds() const {
   return doorShortcut1 > 0 && doorShortcut2 > 0 && Short_In1 == doorShortcut1 &&
-         Short_In2 == doorShortcut2 && t1open == 0 && items().haveItem1 == 0;
+         Short_In2 == doorShortcut2 && view_[progress::Id::t1open] == 0 &&
+         view_[progress::Id::haveItem1] == 0;
 }
 
 void MoveManager::placeClearTitle() {

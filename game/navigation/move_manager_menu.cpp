@@ -56,7 +56,7 @@ void MoveManager::AAAAKouryaku_Check() {
 void MoveManager::AAAAKouryaku_Miru() {
   NoBack_In = 0;
   required(KouryakuCheck_Go, "KouryakuCheck_Go").setActive(false);
-  rewardPlacement().Kouryaku_In = 1;
+  rewardPlacement().unlockHints();
 }
 
 void MoveManager::AAAAKouryaku_Minai() {

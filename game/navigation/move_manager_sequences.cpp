@@ -76,15 +76,14 @@ void MoveManager::AButton_Move() { runLink(Chains::kDoor, 0); }
 
 // Only the rope bucket, ready to go down (slot 6 selected, tama6_In), reaches the wrench.
 void MoveManager::AAAHikiage() {
-  const ItemManager& bar = items();
-  if (bar.item_Flame_Set != 6 || bar.tama6_In != 1) return;
+  if (items().item_Flame_Set != 6 || !isSet(progress::Id::tama6_In)) return;
   runLink(Chains::kPullUp, 0);
 }
 
 // The fortune box gives its sticks only until the crowbar under the floor has been taken. It does
 // not look at the view: only the first fade's swap takes the player to the draw and back.
 void MoveManager::AAAOmikuziHiki() {
-  if (items().haveItem13 != 0) return;
+  if (view_[progress::Id::haveItem13] != 0) return;
   runLink(Chains::kFortune, 0);
 }
 
@@ -111,9 +110,7 @@ void MoveManager::swapViewUnderCover() {
 void MoveManager::beginPullUp() {
   Hikiage_In = 1;
   NoBack_In = 1;
-  ItemManager& bar = items();
-  bar.item_Flame_Set = 0;
-  bar.Flame_Display();
+  items().clearSelection();
 }
 
 void MoveManager::beginFortuneDraw() {

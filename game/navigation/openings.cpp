@@ -4,6 +4,7 @@
 // cleared. A requirement that fails leaves everything as it was, silently.
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
+#include "game/progress/progress_table.h"
 
 namespace game {
 
@@ -36,18 +38,19 @@ struct Opening {
 
   std::string_view handler;
   int code;                                      // the result code it needs, or kCodeNotTested
-  int MoveManager::*closed;                      // must still be 0
-  int ItemManager::*itemFlag;                    // must be exactly 1, or nullptr
+  progress::Id closed;                           // must still be 0
+  std::optional<progress::Id> itemFlag;          // must be exactly 1, or none
   ListTest list;                                 // the item-manager entries it needs, or no list
   std::string_view view;                         // shown 0.18 s after the opening
   platform::SoundRef MoveManager::*slidingDoor;  // plays with the unlock, or nullptr
-  int MoveManager::*opened;                      // set to 1
+  std::optional<progress::Id> opened;            // set to 1; none: the unstored `door` is
 };
 
 namespace {
 
 using I = ItemManager;
 using M = MoveManager;
+using progress::Id;
 
 // The coins in the scroll panel's holes: 10-yen (2), 50-yen (3), 5-yen (1). The gate board wants
 // its two end hollows filled.
@@ -58,34 +61,34 @@ constexpr Opening::ListTest kGuardiansSet{&I::Set_In, {{{0, kFilled}, {3, kFille
 constexpr std::array<Opening, 13> kOpenings = {{
     // handler              code  still closed  item flag     item entries   opened view
     //                      sliding door    flag set
-    {"AButton_Pass_Open1",  1,    &M::t1open,   nullptr,      {},            "KAKEZIKUOPEN",
-                            &M::Husuma_Oto, &M::t1open},
-    {"AButton_Pass_Open2",  1,    &M::t2open,   nullptr,      {},            "GIZAPASSOPEN",
-                            nullptr,        &M::t2open},
-    {"AButton_Pass_Open3",  4,    &M::t3open,   &I::haveItem4, {},           "HUSUMAROPEN",
-                            &M::Husuma_Oto, &M::t3open},
-    {"AButton_Pass_Open4",  1,    &M::t4open,   nullptr,      {},            "KAGAMIPASSOPEN",
-                            nullptr,        &M::t4open},
-    {"AButton_Pass_Open5",  6,    &M::t5open,   &I::nezi_In,  {},            "KAMAPASSOPEN",
-                            nullptr,        &M::t5open},
-    {"AButton_Pass_Open6",  5,    &M::t6open,   &I::nezi_In,  {},            "MARUPASSOPEN",
-                            nullptr,        &M::t6open},
-    {"AButton_Pass_Open7",  kCodeNotTested, &M::t7open, nullptr, kCoinsInPlace, "PANELPASSOPEN",
-                            nullptr,        &M::t7open},
-    {"AButton_Pass_Open8",  1,    &M::t8open,   nullptr,      {},            "KADOPASSOPEN",
-                            nullptr,        &M::t8open},
-    {"AButton_Pass_Open9",  5,    &M::t9open,   nullptr,      {},            "SOKOOPEN2",
-                            nullptr,        &M::t9open},
-    {"AButton_Pass_Open10", 1,    &M::t10open,  &I::tama5_In, {},            "EPASSOPEN",
-                            nullptr,        &M::t10open},
-    {"AButton_Pass_Open11", 4,    &M::t11open,  nullptr,      {},            "SAKEPASSOPEN",
-                            nullptr,        &M::t11open},
-    {"AButton_Pass_Open12", 1,    &M::t12open,  nullptr,      {},            "GETAPASSOPEN",
-                            nullptr,        &M::t12open},
+    {"AButton_Pass_Open1",  1,    Id::t1open,   {},           {},            "KAKEZIKUOPEN",
+                            &M::Husuma_Oto, Id::t1open},
+    {"AButton_Pass_Open2",  1,    Id::t2open,   {},           {},            "GIZAPASSOPEN",
+                            nullptr,        Id::t2open},
+    {"AButton_Pass_Open3",  4,    Id::t3open,   Id::haveItem4, {},           "HUSUMAROPEN",
+                            &M::Husuma_Oto, Id::t3open},
+    {"AButton_Pass_Open4",  1,    Id::t4open,   {},           {},            "KAGAMIPASSOPEN",
+                            nullptr,        Id::t4open},
+    {"AButton_Pass_Open5",  6,    Id::t5open,   Id::nezi_In,  {},            "KAMAPASSOPEN",
+                            nullptr,        Id::t5open},
+    {"AButton_Pass_Open6",  5,    Id::t6open,   Id::nezi_In,  {},            "MARUPASSOPEN",
+                            nullptr,        Id::t6open},
+    {"AButton_Pass_Open7",  kCodeNotTested, Id::t7open, {},      kCoinsInPlace, "PANELPASSOPEN",
+                            nullptr,        Id::t7open},
+    {"AButton_Pass_Open8",  1,    Id::t8open,   {},           {},            "KADOPASSOPEN",
+                            nullptr,        Id::t8open},
+    {"AButton_Pass_Open9",  5,    Id::t9open,   {},           {},            "SOKOOPEN2",
+                            nullptr,        Id::t9open},
+    {"AButton_Pass_Open10", 1,    Id::t10open,  Id::tama5_In, {},            "EPASSOPEN",
+                            nullptr,        Id::t10open},
+    {"AButton_Pass_Open11", 4,    Id::t11open,  {},           {},            "SAKEPASSOPEN",
+                            nullptr,        Id::t11open},
+    {"AButton_Pass_Open12", 1,    Id::t12open,  {},           {},            "GETAPASSOPEN",
+                            nullptr,        Id::t12open},
     // The gate latch sets the unstored `door`, never its own flag, so it works again whenever
     // the guardians stand in their hollows, after a restart too.
-    {"AButton_Pass_Open13", kCodeNotTested, &M::t13open, nullptr, kGuardiansSet, "NIWAMIGI",
-                            nullptr,        &M::door},
+    {"AButton_Pass_Open13", kCodeNotTested, Id::t13open, {},     kGuardiansSet, "NIWAMIGI",
+                            nullptr,        std::nullopt},
 }};
 // clang-format on
 
@@ -115,8 +118,8 @@ void MoveManager::opening() {
 
 bool MoveManager::opens(const Opening& row) const {
   if (row.code != kCodeNotTested && locks().buttonNo != row.code) return false;
-  if (this->*row.closed != 0) return false;
-  if (row.itemFlag && items().*row.itemFlag != 1) return false;
+  if (view_[row.closed] != 0) return false;
+  if (row.itemFlag && !isSet(*row.itemFlag)) return false;
   return !row.list.list || entriesHold(row.list, items());
 }
 
@@ -127,8 +130,11 @@ void MoveManager::openPlace(const Opening& row) {
   invoke("Display", kRedisplaySeconds);
   play(unlock);
   if (row.slidingDoor) play(this->*row.slidingDoor);
-  this->*row.opened = 1;
-  locks().buttonNo = 0;
+  if (row.opened)
+    progress_.set(*row.opened, 1);
+  else
+    door = 1;
+  locks().clearResult();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/navigation/title_manager.h"
 
 #include "game/navigation/scene_refs.h"
+#include "game/progress/progress_fields.h"
 
 namespace game {
 
@@ -12,43 +13,44 @@ constexpr double kSecondsToUncoverTitle = 2.5;
 }  // namespace
 
 const platform::ClassInfo& TitleManager::registry() {
-  static const platform::ClassInfo info =
-      platform::ClassBuilder<TitleManager>("TitleManager")
-          .field("audioSource", &TitleManager::audioSource)
-          .field("GAME", &TitleManager::GAME)
-          .field("push2", &TitleManager::push2)
-          .field("song1", &TitleManager::song1)
-          .field("Scene", &TitleManager::Scene)
-          .field("Date2", &TitleManager::Date2)
-          .field("Fadewall", &TitleManager::Fadewall)
-          .field("NewGameCheck", &TitleManager::NewGameCheck)
-          .field("Load_Gamen", &TitleManager::Load_Gamen)
-          .field("Fadeinwall", &TitleManager::Fadeinwall)
-          .field("privacyUrl", &TitleManager::privacyUrl)
-          .handler("PushNewGame", &TitleManager::PushNewGame)
-          .handler("NewGameCheck_Yes", &TitleManager::NewGameCheck_Yes)
-          .handler("NewGameCheck_No", &TitleManager::NewGameCheck_No)
-          .handler("PushLoadGame", &TitleManager::PushLoadGame)
-          .handler("AAPush_Puraibasi", &TitleManager::AAPush_Puraibasi)
-          .handler("Song1", &TitleManager::Song1)
-          .step("FadeinDelete", &TitleManager::FadeinDelete)
-          .step("GAMESCENE", &TitleManager::GAMESCENE)
-          .build();
+  static const platform::ClassInfo info = [] {
+    platform::ClassBuilder<TitleManager> builder("TitleManager");
+    builder.field("audioSource", &TitleManager::audioSource)
+        .field("GAME", &TitleManager::GAME)
+        .field("push2", &TitleManager::push2)
+        .field("song1", &TitleManager::song1)
+        .field("Scene", &TitleManager::Scene);
+    progress::addFields(builder, &TitleManager::progress_);
+    builder.field("Fadewall", &TitleManager::Fadewall)
+        .field("NewGameCheck", &TitleManager::NewGameCheck)
+        .field("Load_Gamen", &TitleManager::Load_Gamen)
+        .field("Fadeinwall", &TitleManager::Fadeinwall)
+        .field("privacyUrl", &TitleManager::privacyUrl)
+        .handler("PushNewGame", &TitleManager::PushNewGame)
+        .handler("NewGameCheck_Yes", &TitleManager::NewGameCheck_Yes)
+        .handler("NewGameCheck_No", &TitleManager::NewGameCheck_No)
+        .handler("PushLoadGame", &TitleManager::PushLoadGame)
+        .handler("AAPush_Puraibasi", &TitleManager::AAPush_Puraibasi)
+        .handler("Song1", &TitleManager::Song1)
+        .step("FadeinDelete", &TitleManager::FadeinDelete)
+        .step("GAMESCENE", &TitleManager::GAMESCENE);
+    return builder.build();
+  }();
   return info;
 }
 
 // Interned on creation, so that a button pressed before the first frame already has the key.
-void TitleManager::awake() { date2Key_ = host().store().key("KEY_DATE2"); }
+void TitleManager::awake() { progress_.intern(host().store()); }
 
+// Only an exact 1 counts as a saved game; anything else stored there is ignored.
 void TitleManager::start() {
-  // Only an exact 1 counts as a saved game; anything else stored there is ignored.
-  if (host().store().read(date2Key_) == 1) Date2 = 1;
+  progress_.restore(host().store());
   audioSource = object().soundPlayer();
   invoke("FadeinDelete", kSecondsToUncoverTitle);
 }
 
 void TitleManager::PushNewGame() {
-  if (Date2 != 0) {
+  if (progress_.get(progress::Id::Date2) != 0) {
     required(NewGameCheck, "NewGameCheck").setActive(true);
     play(push2);
     return;
@@ -67,7 +69,7 @@ void TitleManager::NewGameCheck_No() {
 }
 
 void TitleManager::PushLoadGame() {
-  if (Date2 != 1) return;
+  if (!gameExists()) return;
   leaveForGame();
   required(NewGameCheck, "NewGameCheck").setActive(false);
 }
@@ -85,8 +87,8 @@ void TitleManager::startNewGame() {
   host().store().eraseAll();
   leaveForGame();
   Scene = 0;
-  Date2 = 1;
-  host().store().write(date2Key_, 1);
+  progress_.set(progress::Id::Date2, 1);
+  progress_.save(host().store());
 }
 
 // The jingle, the delayed load and the cover, shared by New game and Continue.

@@ -6,13 +6,13 @@
 
 #include <string>
 
+#include "game/progress/progress.h"
 #include "platform/component.h"
 #include "platform/registry.h"
-#include "platform/store.h"
 
 namespace game {
 
-class TitleManager : public platform::ComponentOf<TitleManager> {
+class TitleManager : public platform::ComponentOf<TitleManager>, public progress::Reader {
  public:
   static const platform::ClassInfo& registry();
 
@@ -20,8 +20,9 @@ class TitleManager : public platform::ComponentOf<TitleManager> {
   platform::SoundRef GAME = nullptr;             // start jingle
   platform::SoundRef push2 = nullptr;            // button click
   platform::SoundRef song1 = nullptr;
-  int Scene = 0;                                  // set to 0 by a new game; nothing reads it
-  int Date2 = 0;                                  // 1 when there is a saved game to continue
+  int Scene = 0;  // set to 0 by a new game; nothing reads it
+  // Date2, 1 when there is a saved game to continue, is this manager's entry of the progress
+  // table, kept in `progress_`.
   platform::SceneObject* Fadewall = nullptr;      // cover shown while the game scene is coming
   platform::SceneObject* NewGameCheck = nullptr;  // "start over?" with Yes and No
   platform::SceneObject* Load_Gamen = nullptr;    // unused
@@ -39,6 +40,8 @@ class TitleManager : public platform::ComponentOf<TitleManager> {
   void AAPush_Puraibasi();
   void Song1();
 
+  int valueOf(progress::Id id) const override { return progress_.get(id); }
+
  private:
   void FadeinDelete();
   void GAMESCENE();
@@ -46,7 +49,9 @@ class TitleManager : public platform::ComponentOf<TitleManager> {
   void leaveForGame();
   void play(platform::SoundRef clip);
 
-  platform::Store::Key date2Key_ = 0;  // "KEY_DATE2", interned on creation
+  bool gameExists() const { return progress_.get(progress::Id::Date2) == 1; }
+
+  progress::Values<progress::Owner::TitleManager> progress_;  // its key interned on creation
 };
 
 }  // namespace game

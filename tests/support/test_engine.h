@@ -8,7 +8,9 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -18,8 +20,18 @@
 #include "engine/recording_log.h"
 #include "engine/simulated_ads.h"
 #include "game/classes.h"
+#include "platform/registry.h"
 
 namespace testing_support {
+
+// An integer field of a component by its registry name, reached the way the scene and the runner
+// reach it (progress flags live in the progress table's values, not in members of their own).
+inline int& intField(platform::Component& component, std::string_view name) {
+  const platform::FieldInfo* field = component.classInfo().field(name);
+  if (!field || field->kind != platform::FieldKind::Int)
+    throw std::runtime_error("no integer field " + std::string(name));
+  return *static_cast<int*>(field->address(component));
+}
 
 // One frame of a phone's display, the step the scene tests play the game at.
 inline constexpr float kFrame = 1.0f / 60;

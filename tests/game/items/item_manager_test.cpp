@@ -189,7 +189,7 @@ TEST_F(ItemStoreTest, TheFirstFrameOfANewGameWritesEveryKeyAsZero) {
 TEST_F(ItemStoreTest, AStoredZeroNeverClearsAValue) {
   t.store.write("KEY_TAMA2", 0);
   t.load("GameScene");
-  items().tama2_In = 1;
+  set("tama2_In", 1);
   t.frames(1);
   EXPECT_EQ(get("tama2_In"), 1);
   EXPECT_EQ(t.store.read("KEY_TAMA2"), 1);
@@ -270,8 +270,11 @@ TEST(ItemManagerScene, AnEmptyCloseUpPictureMatchesNoTap) {
   for (int selection : {0, 4, 5, 6}) {
     items.item_Flame_Set = selection;
     ASSERT_EQ(t.engine.callHandler("ItemManager", "Push_About_Item_Change"), "");
-    EXPECT_EQ(items.haveItem12, 0) << "selection " << selection;
-    EXPECT_EQ(items.tama2_In + items.tama6_In, 0) << "selection " << selection;
+    EXPECT_EQ(items.valueOf(game::progress::Id::haveItem12), 0) << "selection " << selection;
+    EXPECT_EQ(
+        items.valueOf(game::progress::Id::tama2_In) + items.valueOf(game::progress::Id::tama6_In),
+        0)
+        << "selection " << selection;
     EXPECT_EQ(items.item_Flame_Set, selection);
   }
   EXPECT_TRUE(t.audio.take().empty());

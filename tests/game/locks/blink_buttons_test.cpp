@@ -65,7 +65,7 @@ TEST_F(BlinkTest, OverlaysOfABurstGoOutTogether0_2sAfterItsFirstPress) {
 }
 
 TEST_F(BlinkTest, OnceTheScrollIsOpenAPressOnlyClearsTheCode) {
-  mm().t1open = 1;
+  testing_support::intField(mm(), "t1open") = 1;
   for (const BlinkGroupFields& group : kGroups) {
     locks().buttonNo = 1;  // a success waiting for its opening button is lost
     press(group, 3);

@@ -104,7 +104,7 @@ TEST_F(LightUpTest, CandlesSoundWhenOneLightsAndRefuseWhileAnythingIsSelectedOrT
   for (const auto& [refusal, selection, t1open] :
        {Refusal{"an item selected", 3, 0}, Refusal{"the scroll open", 0, 1}}) {
     items().item_Flame_Set = selection;
-    mm().t1open = t1open;
+    testing_support::intField(mm(), "t1open") = t1open;
     locks().buttonNo = 0;
     press(kCandle, 2);
     press(kCandle, 1);
@@ -112,14 +112,14 @@ TEST_F(LightUpTest, CandlesSoundWhenOneLightsAndRefuseWhileAnythingIsSelectedOrT
     EXPECT_EQ(flags(kCandle.lit, 6), (std::vector<int>{1, 0, 0, 0, 0, 0})) << refusal;
     EXPECT_EQ(locks().buttonNo, 0) << refusal;
     items().item_Flame_Set = 0;
-    mm().t1open = 0;
+    testing_support::intField(mm(), "t1open") = 0;
   }
 }
 
 TEST_F(LightUpTest, PressingTheSolvedCandlesAgainUnlightsThemEvenAfterTheKettleBoxOpened) {
   for (int button = 1; button <= 6; ++button) press(kCandle, button);
   ASSERT_EQ(locks().buttonNo, 6);
-  mm().t5open = 1;
+  testing_support::intField(mm(), "t5open") = 1;
   press(kCandle, 3);
   advance(0.1);
   press(kCandle, 5);  // a second reset is scheduled while the first is pending

@@ -171,7 +171,7 @@ TEST_F(HotspotTest, EveryHandlerOfTheTableHasACase) {
 
 TEST_F(HotspotTest, TheGardenDoorsOpenOnlyOnceTheKeyHasTurned) {
   mm().wallNo = "MAE";
-  items().key_In = 1;
+  testing_support::intField(items(), "key_In") = 1;
   press("AANiwa");
   EXPECT_EQ(sounds(), std::vector<std::string>{played(mm().Husuma_Oto)});
   EXPECT_EQ(mm().wallNo, "MAE") << "the fade swaps the view later";
@@ -184,7 +184,7 @@ TEST_F(HotspotTest, TheGardenDoorsOpenOnlyOnceTheKeyHasTurned) {
 
 TEST_F(HotspotTest, TheFortuneBoxStartsTheDrawWhileTheCrowbarIsNotHeld) {
   mm().wallNo = "OMIKUZI";
-  items().haveItem13 = 0;
+  testing_support::intField(items(), "haveItem13") = 0;
   press("AAAOmikuziHiki");
   EXPECT_EQ(mm().NoBack_In, 1);
   EXPECT_EQ(mm().NoBack2_In, 1);
@@ -239,7 +239,7 @@ TEST_F(HotspotButtonTest, EachHotspotSitsInItsViewAndAnswersOnlyThere) {
     EXPECT_EQ(t.engine.press(name), "'" + name + "' is clipped away") << "from another view";
     mm().wallNo = view;
     press("Display");
-    items().key_In = handler == "AANiwa" ? 1 : 0;
+    testing_support::intField(items(), "key_In") = handler == "AANiwa" ? 1 : 0;
     EXPECT_EQ(t.engine.press(name), "") << handler << " in " << view;
     advance(1.0);
   }

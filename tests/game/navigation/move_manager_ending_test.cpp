@@ -84,8 +84,8 @@ TEST_F(BookAndEndingTest, TheDoorOpensToTheShortcutAtTheStartOrStartsTheClearOnc
     mm().door = c.door;
     mm().Short_In1 = c.short1;
     mm().Short_In2 = c.short2;
-    mm().t1open = c.t1open;
-    items().haveItem1 = c.item1;
+    testing_support::intField(mm(), "t1open") = c.t1open;
+    testing_support::intField(items(), "haveItem1") = c.item1;
     press("AApushButton_Door");
     EXPECT_EQ(mm().door, c.doorAfter);
     EXPECT_EQ(sounds(), c.unlocks ? std::vector<std::string>{played(mm().lastunlock)}

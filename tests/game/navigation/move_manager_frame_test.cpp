@@ -103,13 +103,13 @@ TEST_F(FrameStepTest, TheHintPageButtonsHideAtTheFirstAndTheLastPage) {
 
 TEST_F(FrameStepTest, AllClosesEveryPlaceWithoutRedrawing) {
   for (int n = 1; n <= 25; ++n) intField("MoveManager.t" + std::to_string(n) + "open") = 1;
-  mm().kakure_In = 1;
+  testing_support::intField(mm(), "kakure_In") = 1;
   mm().door = 1;
   mm().wallNo = "DESK";
   press("All");
   for (int n = 1; n <= 25; ++n)
     EXPECT_EQ(intField("MoveManager.t" + std::to_string(n) + "open"), 0);
-  EXPECT_EQ(mm().kakure_In, 0);
+  EXPECT_EQ(testing_support::intField(mm(), "kakure_In"), 0);
   EXPECT_EQ(mm().door, 1);
   EXPECT_EQ(board(), navigation_testing::cellOf("MAE")) << "the board stays where it was";
 }

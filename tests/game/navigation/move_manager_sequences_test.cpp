@@ -306,7 +306,7 @@ TEST_F(PictureChainTest, ThePullUpNeedsTheRopeBucketSelected) {
     enter("GameScene");
     show("IDOSOKO");
     items().item_Flame_Set = slot;
-    items().tama6_In = tama6;
+    testing_support::intField(items(), "tama6_In") = tama6;
     press("AAAHikiage");
     EXPECT_EQ(mm().Hikiage_In, pulls ? 1 : 0);
     EXPECT_EQ(mm().NoBack_In, pulls ? 1 : 0);
@@ -320,7 +320,7 @@ TEST_F(PictureChainTest, ThePullUpNeedsTheRopeBucketSelected) {
 TEST_F(PictureChainTest, ThePullUpHaulsTheBucketUpAndKeepsTheNavigationAwayUntilTheWrench) {
   show("IDOSOKO");
   items().item_Flame_Set = 6;
-  items().tama6_In = 1;
+  testing_support::intField(items(), "tama6_In") = 1;
   press("AAAHikiage");
   t.frames(1);
   EXPECT_EQ(mm().LeftRightBack->localPosition().x, -10000) << "the buttons go at once";
@@ -410,9 +410,9 @@ TEST_F(PictureChainTest, TheFortuneBoxRefusesOnceTheCrowbarIsHeld) {
       static_cast<platform::Store&>(t.store).write("KEY_HAVEITEM13", 1);
       enter("GameScene");
     } else {
-      items().haveItem13 = 1;
+      testing_support::intField(items(), "haveItem13") = 1;
     }
-    ASSERT_EQ(items().haveItem13, 1);
+    ASSERT_EQ(testing_support::intField(items(), "haveItem13"), 1);
     expectTheDrawRefused();
   }
 }

@@ -205,7 +205,7 @@ TEST_F(OpeningTest, TheGateLatchOpensAgainAndAgainAndNeverSetsItsOwnFlag) {
     locks().buttonNo = run;
     press("AButton_Pass_Open13");
     EXPECT_EQ(mm().door, 1) << "run " << run;
-    EXPECT_EQ(mm().t13open, 0) << "run " << run;
+    EXPECT_EQ(testing_support::intField(mm(), "t13open"), 0) << "run " << run;
     EXPECT_EQ(locks().buttonNo, 0) << "run " << run;
     EXPECT_EQ(sounds(), std::vector<std::string>{played(mm().unlock)}) << "run " << run;
     advance(0.2);
@@ -226,11 +226,11 @@ TEST_F(OpeningTest, BackBeforeTheRedisplayLeavesTheOpenedView) {
 TEST_F(OpeningTest, ALockCodeWaitsForItsItemAsLongAsNoBackIsPressed) {
   locks().buttonNo = 4;
   press("AButton_Pass_Open3");
-  EXPECT_EQ(mm().t3open, 0);
+  EXPECT_EQ(testing_support::intField(mm(), "t3open"), 0);
   EXPECT_EQ(locks().buttonNo, 4);
-  items().haveItem4 = 1;
+  testing_support::intField(items(), "haveItem4") = 1;
   press("AButton_Pass_Open3");
-  EXPECT_EQ(mm().t3open, 1);
+  EXPECT_EQ(testing_support::intField(mm(), "t3open"), 1);
   EXPECT_EQ(mm().wallNo, "HUSUMAROPEN");
 }
 

@@ -46,8 +46,8 @@ TEST_F(ProgressStoreTest, TheFirstFrameOfANewGameWritesEveryKeyAsZero) {
 
 TEST_F(ProgressStoreTest, EveryFrameWritesTheCurrentValues) {
   enter("GameScene");
-  mm().t5open = 1;
-  mm().kakure_In = 1;
+  testing_support::intField(mm(), "t5open") = 1;
+  testing_support::intField(mm(), "kakure_In") = 1;
   t.store.write("KEY_T6OPEN", 7);
   t.frames(1);
   EXPECT_EQ(t.store.read("KEY_T5OPEN"), 1);
@@ -58,15 +58,15 @@ TEST_F(ProgressStoreTest, EveryFrameWritesTheCurrentValues) {
 TEST_F(ProgressStoreTest, AStoredZeroNeverClearsAFlag) {
   t.store.write("KEY_T1OPEN", 0);
   t.load("GameScene");
-  mm().t1open = 1;
+  testing_support::intField(mm(), "t1open") = 1;
   t.frames(1);
-  EXPECT_EQ(mm().t1open, 1);
+  EXPECT_EQ(testing_support::intField(mm(), "t1open"), 1);
 }
 
 TEST_F(ProgressStoreTest, AnOpenedPlaceIsEnteredOpenAfterTheSceneStartsAgain) {
   t.store.write("KEY_T3OPEN", 1);
   enter("GameScene");
-  EXPECT_EQ(mm().t3open, 1);
+  EXPECT_EQ(testing_support::intField(mm(), "t3open"), 1);
   mm().wallNo = "HUSUMA";
   press("AHusumaR");
   EXPECT_EQ(mm().wallNo, "HUSUMAROPEN");
@@ -76,12 +76,12 @@ TEST_F(ProgressStoreTest, TheDoorAndTheViewAreNotKept) {
   enter("GameScene");
   mm().door = 1;
   mm().wallNo = "WAISU";
-  mm().t2open = 1;
+  testing_support::intField(mm(), "t2open") = 1;
   t.frames(1);
   enter("GameScene");
   EXPECT_EQ(mm().door, 0);
   EXPECT_EQ(mm().wallNo, "MAE");
-  EXPECT_EQ(mm().t2open, 1);
+  EXPECT_EQ(testing_support::intField(mm(), "t2open"), 1);
 }
 
 }  // namespace

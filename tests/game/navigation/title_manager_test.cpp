@@ -29,7 +29,8 @@ TEST_F(TitleTest, OnlyAStoredOneCountsAsASavedGame) {
   for (const auto& c : cases) {
     t.store.eraseAll();
     launch(c.stored);
-    EXPECT_EQ(title().Date2, c.date2) << (c.stored ? std::to_string(*c.stored) : "nothing");
+    EXPECT_EQ(testing_support::intField(title(), "Date2"), c.date2)
+        << (c.stored ? std::to_string(*c.stored) : "nothing");
   }
 }
 
@@ -39,7 +40,7 @@ TEST_F(TitleTest, OnFirstLaunchNewGameStartsAtOnceAndLoadsTheGameFiveSecondsLate
   EXPECT_EQ(sounds(), std::vector<std::string>{titleSound(title().GAME)});
   EXPECT_FALSE(shown("NewGameCheck"));
   EXPECT_TRUE(shown("Fadewall"));
-  EXPECT_EQ(title().Date2, 1);
+  EXPECT_EQ(testing_support::intField(title(), "Date2"), 1);
   EXPECT_EQ(title().Scene, 0);
   EXPECT_EQ(t.store.entries(), (std::vector<std::pair<std::string, int>>{{"KEY_DATE2", 1}}));
   advance(4.9);
@@ -81,7 +82,7 @@ TEST_F(TitleTest, YesErasesTheSavedGameAndLoadsTheGame) {
   EXPECT_EQ(t.store.entries(), (std::vector<std::pair<std::string, int>>{{"KEY_DATE2", 1}}));
   advance(5.1);
   EXPECT_EQ(scene(), "GameScene");
-  EXPECT_EQ(mm().t1open, 0);
+  EXPECT_EQ(testing_support::intField(mm(), "t1open"), 0);
 }
 
 TEST_F(TitleTest, ContinueLoadsTheGameAndKeepsTheStore) {
@@ -92,7 +93,7 @@ TEST_F(TitleTest, ContinueLoadsTheGameAndKeepsTheStore) {
   EXPECT_FALSE(shown("NewGameCheck"));
   advance(5.1);
   EXPECT_EQ(scene(), "GameScene");
-  EXPECT_EQ(mm().t1open, 1);
+  EXPECT_EQ(testing_support::intField(mm(), "t1open"), 1);
   EXPECT_EQ(t.store.read("KEY_DATE2"), 1);
 }
 
