@@ -4,7 +4,7 @@
 #include "game/ads/admob_banner.h"
 #include "game/ads/admob_interstitial.h"
 #include "game/ads/admob_reward.h"
-#include "game/ads/ignore_touch.h"
+#include "game/scene/ignore_touch.h"
 #include "game/ads/review_manager.h"
 #include "game/demo/demo_board.h"
 #include "game/items/item_manager.h"

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "game/navigation/move_manager.h"
-#include "game/navigation/scene_refs.h"
+#include "game/ads/way_out.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 
@@ -75,8 +75,9 @@ void AdMobBanner::PushStartButton() {
 void AdMobBanner::PushdestroyButton() {
   AdMobBanner& placement = serving();
   if (!placement.conect) return;
-  const MoveManager& manager = requiredManager<MoveManager>(placement.conect, "conect");
-  if (manager.door != 1 || !placement.bannerView) return;
+  const auto& navigation =
+      requiredManagerAs<ads::WayOut>(placement.conect, "MoveManager", "conect");
+  if (!navigation.wayOutOpen() || !placement.bannerView) return;
   placement.bannerView->destroy();
   placement.bannerView.reset();
 }

@@ -1,8 +1,8 @@
 // The review button: its registry table, the door-gated press and the empty follow-up step.
 #include "game/ads/review_manager.h"
 
-#include "game/navigation/move_manager.h"
-#include "game/navigation/scene_refs.h"
+#include "game/ads/way_out.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 
@@ -23,8 +23,8 @@ const platform::ClassInfo& ReviewManager::registry() {
 void ReviewManager::start() { conect = find("MoveManager"); }
 
 void ReviewManager::PushButtonReview_0() {
-  const MoveManager& manager = requiredManager<MoveManager>(conect, "conect");
-  if (manager.door == 1) invoke("PushButtonReview_1", kSecondsToFollowUp);
+  const auto& navigation = requiredManagerAs<ads::WayOut>(conect, "MoveManager", "conect");
+  if (navigation.wayOutOpen()) invoke("PushButtonReview_1", kSecondsToFollowUp);
 }
 
 // Performs no action: the store page has already been opened by the end screen's own handler.

@@ -12,8 +12,8 @@
 #include "game/items/item_tables.h"
 #include "game/items/navigation_side.h"
 #include "game/items/object_display.h"
-#include "game/navigation/scene_refs.h"
 #include "game/progress/progress_fields.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 
@@ -253,8 +253,7 @@ void ItemManager::start() {
   conect2 = find("ButtonPassManager");
   view_.attach(progress::Owner::ItemManager, this);
   view_.attach(progress::Owner::MoveManager, conect, "MoveManager");
-  platform::Component* navigation = conect ? conect->component("MoveManager") : nullptr;
-  moves_ = dynamic_cast<items::Navigation*>(navigation);
+  moves_ = conect ? dynamic_cast<items::Navigation*>(conect->component("MoveManager")) : nullptr;
   ready_ = moves_ != nullptr && view_.has(progress::Owner::MoveManager);
   requireSceneObjects();
 }

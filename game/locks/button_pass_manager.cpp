@@ -7,7 +7,7 @@
 
 #include "game/items/item_manager.h"
 #include "game/locks/lock_tables.h"
-#include "game/navigation/scene_refs.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 

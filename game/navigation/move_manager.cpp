@@ -12,7 +12,7 @@
 #include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/hotspots.h"
-#include "game/navigation/scene_refs.h"
+#include "game/scene/scene_refs.h"
 #include "game/navigation/turn_and_back.h"
 #include "game/navigation/view_board.h"
 #include "game/progress/progress_fields.h"

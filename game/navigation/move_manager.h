@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/ads/way_out.h"
 #include "game/items/navigation_side.h"
 #include "game/progress/progress.h"
 #include "game/sequences/chain.h"
@@ -31,7 +32,8 @@ struct Opening;
 
 class MoveManager : public platform::ComponentOf<MoveManager>,
                     public progress::Reader,
-                    public items::Navigation {
+                    public items::Navigation,
+                    public ads::WayOut {
  public:
   static const platform::ClassInfo& registry();
 
@@ -180,6 +182,8 @@ class MoveManager : public platform::ComponentOf<MoveManager>,
   // What the item manager's timed uses and the wrench's pickup do to this manager.
   void holdBackButton(bool held) override { NoBack_In = held ? 1 : 0; }
   void endPullUp() override { Hikiage_In = 0; }
+  // What the end screen's review and banner buttons wait for.
+  bool wayOutOpen() const override { return door == 1; }
 
  private:
   ItemManager& items() const;

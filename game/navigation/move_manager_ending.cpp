@@ -7,7 +7,7 @@
 
 #include "game/navigation/move_manager.h"
 #include "game/navigation/move_manager_chains.h"
-#include "game/navigation/scene_refs.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // Sections: menu and music, the hint gate, hint pages, counters.
 #include "game/ads/admob_reward.h"
 #include "game/navigation/move_manager.h"
-#include "game/navigation/scene_refs.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 

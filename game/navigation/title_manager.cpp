@@ -2,7 +2,7 @@
 // covers and the delayed scene load, and the privacy-policy link.
 #include "game/navigation/title_manager.h"
 
-#include "game/navigation/scene_refs.h"
+#include "game/scene/scene_refs.h"
 #include "game/progress/progress_fields.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/ignore_touch.h"
+#include "game/scene/ignore_touch.h"
 #include "platform/component.h"
 #include "platform/registry.h"
 

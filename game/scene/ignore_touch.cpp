@@ -1,5 +1,5 @@
 // Registry table of the touch-through button: no fields, no handlers.
-#include "game/ads/ignore_touch.h"
+#include "game/scene/ignore_touch.h"
 
 namespace game {
 

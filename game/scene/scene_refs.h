@@ -5,7 +5,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "platform/component.h"
 #include "platform/scene_object.h"
 
 namespace game {
@@ -22,6 +24,16 @@ T& requiredManager(platform::SceneObject* object, const char* field) {
   const std::string& name = T::registry().name();
   if (!object) throw std::runtime_error("the scene gives no " + name + " object");
   if (T* manager = object->getComponent<T>()) return *manager;
+  throw std::runtime_error("the scene gives no " + name + " component on " + field);
+}
+
+// The same, seen through an interface I of a room below the caller's: the manager of class
+// `className` implements it, and the caller need not know the manager's class.
+template <class I>
+I& requiredManagerAs(platform::SceneObject* object, std::string_view className, const char* field) {
+  const std::string name(className);
+  if (!object) throw std::runtime_error("the scene gives no " + name + " object");
+  if (I* manager = dynamic_cast<I*>(object->component(className))) return *manager;
   throw std::runtime_error("the scene gives no " + name + " component on " + field);
 }
 
