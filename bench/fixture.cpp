@@ -83,6 +83,13 @@ json manager(int m) {
           {"components", {{{"class", "BusyManager"}, {"fields", std::move(fields)}}}}};
 }
 
+json scenePictures() {
+  json pictures = json::object();
+  for (int i = 0; i < BusyManager::kPictures; ++i)
+    pictures[pictureName(i)] = "busy/p" + std::to_string(i) + ".svg";
+  return pictures;
+}
+
 json busyScene() {
   json walls = json::array();
   for (int w = 0; w < kWalls; ++w) walls.push_back(wall(w));
@@ -94,13 +101,47 @@ json busyScene() {
                     {"children", std::move(walls)}},
                    hud()};
   for (int m = 0; m < kManagers; ++m) children.push_back(manager(m));
-  json pictures = json::object();
-  for (int i = 0; i < BusyManager::kPictures; ++i)
-    pictures[pictureName(i)] = "busy/p" + std::to_string(i) + ".svg";
   return {{"scene", kBusyScene},
           {"resolution", {720, 1280}},
-          {"pictures", std::move(pictures)},
+          {"pictures", scenePictures()},
           {"objects", {{{"name", "Canvas"}, {"size", {720, 1280}}, {"children", children}}}}};
+}
+
+// A cell off the window holding `count` pictures laid out as on a view, every other one hidden.
+json farCell(int cell, int count) {
+  json pictures = json::array();
+  for (int i = 0; i < count; ++i) {
+    json picture = pictured("Far" + std::to_string(cell) + "_" + std::to_string(i),
+                            -300.0f + 85 * (i % 8), 250.0f - 85 * (i / 8 % 6), 70, i);
+    if (i % 2) picture["active"] = false;
+    pictures.push_back(std::move(picture));
+  }
+  const int column = 1 + cell % 20, row = cell / 20;
+  return {{"name", "Cell" + std::to_string(cell + 1)},
+          {"position", {700 * column, -600 * row}},
+          {"children", std::move(pictures)}};
+}
+
+json boardScene(int objects) {
+  json shown = json::array();
+  for (int i = 0; i < kBoardShown; ++i) {
+    json picture =
+        pictured("Shown" + std::to_string(i), -300.0f + 85 * (i % 8), 250.0f - 85 * (i / 8), 70, i);
+    shown.push_back(std::move(picture));
+  }
+  json cells = {{{"name", "Cell0"}, {"children", std::move(shown)}}};
+  const int far = std::max(0, objects - kBoardMinObjects);
+  for (int c = 0; c < kBoardCells; ++c)
+    cells.push_back(farCell(c, far / kBoardCells + (c < far % kBoardCells ? 1 : 0)));
+  json window = {{"name", "Window"},
+                 {"position", {0, 240}},
+                 {"size", {700, 600}},
+                 {"clip", true},
+                 {"children", {{{"name", "Board"}, {"children", std::move(cells)}}}}};
+  return {{"scene", kBoardScene},
+          {"resolution", {720, 1280}},
+          {"pictures", scenePictures()},
+          {"objects", {{{"name", "Canvas"}, {"size", {720, 1280}}, {"children", {window}}}}}};
 }
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
@@ -145,12 +186,17 @@ const engine::ClassCatalog& busyClasses() {
   return catalog;
 }
 
-BusyContent::BusyContent() {
+BenchContent::BenchContent() : BenchContent(kBusyScene, busyScene().dump(1)) {}
+
+BenchContent::BenchContent(BoardSize board)
+    : BenchContent(kBoardScene, boardScene(board.objects).dump(1)) {}
+
+BenchContent::BenchContent(const char* sceneName, const std::string& sceneText) {
   std::string pattern = (std::filesystem::temp_directory_path() / "escape-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return;  // the load then fails and names the folder
   dir_ = pattern;
-  writeFile(dir_ / "scenes" / "index.json", json{{kBusyScene, "busy.json"}}.dump());
-  writeFile(dir_ / "scenes" / "busy.json", busyScene().dump(1));
+  writeFile(dir_ / "scenes" / "index.json", json{{sceneName, "scene.json"}}.dump());
+  writeFile(dir_ / "scenes" / "scene.json", sceneText);
   for (int i = 0; i < BusyManager::kPictures; ++i)
     writeFile(
         dir_ / "busy" / ("p" + std::to_string(i) + ".svg"),
@@ -159,7 +205,7 @@ BusyContent::BusyContent() {
             std::string(i % 2 ? "c33" : "3c3") + "\"/></svg>\n");
 }
 
-BusyContent::~BusyContent() {
+BenchContent::~BenchContent() {
   std::error_code ignored;
   if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
 }

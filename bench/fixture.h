@@ -1,7 +1,8 @@
-// The benchmarks' own scene: a throw-away content folder holding a 300-object scene whose four
+// The benchmarks' own scenes in a throw-away content folder: a 300-object scene whose four
 // managers do each frame what the game's managers do (show and hide objects, change pictures,
-// write progress flags), the bench-only manager class behind it, and an engine assembled from
-// recording services the way the headless runner assembles one.
+// write progress flags), with the bench-only manager class behind it, and a board scene of any
+// size with one cell on screen; and an engine assembled from recording services the way the
+// headless runner assembles one.
 #pragma once
 
 #include <filesystem>
@@ -54,18 +55,32 @@ class BusyManager : public platform::ComponentOf<BusyManager> {
 
 const engine::ClassCatalog& busyClasses();
 
-// A content folder under the system's temp folder holding the busy scene and its pictures,
-// removed with the object.
-class BusyContent {
+// The board scene: a window onto one cell of a board of cells, as the game's view board. The cell
+// on screen holds kBoardShown pictures and the cells off the window the rest of the scene's
+// objects, every other one hidden, so that a frame's cost shows what the scene holds beyond what
+// is drawn.
+inline constexpr int kBoardShown = 20;
+inline constexpr const char* kBoardScene = "BoardScene";
+struct BoardSize {
+  int objects;  // at least kBoardMinObjects
+};
+inline constexpr int kBoardCells = 100;  // besides the one on screen
+inline constexpr int kBoardMinObjects = 3 + 1 + kBoardShown + kBoardCells;
+
+// A content folder under the system's temp folder holding one scene, the busy scene or a board
+// scene, and the pictures both use; removed with the object.
+class BenchContent {
  public:
-  BusyContent();
-  ~BusyContent();
-  BusyContent(const BusyContent&) = delete;
-  BusyContent& operator=(const BusyContent&) = delete;
+  BenchContent();  // the busy scene
+  explicit BenchContent(BoardSize board);
+  ~BenchContent();
+  BenchContent(const BenchContent&) = delete;
+  BenchContent& operator=(const BenchContent&) = delete;
 
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
+  BenchContent(const char* sceneName, const std::string& sceneText);
   std::filesystem::path dir_;
 };
 

@@ -1,5 +1,6 @@
 // One frame of a busy scene: 300 objects whose managers make 120 show/hide calls, 13 picture
-// changes and 100 store writes per frame, as the game's managers do. Besides the time it reports
+// changes and 100 store writes per frame, as the game's managers do; of the game scene; and of
+// board scenes that grow off screen. Besides the time it reports
 // the heap allocations of a steady frame, which should be none: the allocator's cost and its
 // occasional slow path would land inside the frame budget of a phone.
 #include <benchmark/benchmark.h>
@@ -35,7 +36,7 @@ void timeSteadyFrames(benchmark::State& state, engine::Engine& engine) {
 }
 
 void BM_Frame(benchmark::State& state) {
-  BusyContent content;
+  BenchContent content;
   BenchEngine bench(content.dir(), busyClasses());
   engine::Engine& engine = bench.engine();
   if (auto faults = engine.loadSceneNow(kBusyScene); !faults.empty()) {
@@ -64,6 +65,35 @@ void BM_GameSceneFrame(benchmark::State& state) {
   timeSteadyFrames(state, engine);
 }
 BENCHMARK(BM_GameSceneFrame);
+
+// One frame and one tap's hit test of a board scene of `objects` objects, of which the
+// kBoardShown under the window are drawn: the cost per shown object should not grow with the
+// objects off the window.
+void BM_BoardFrame(benchmark::State& state) {
+  BenchContent content(BoardSize{static_cast<int>(state.range(0))});
+  BenchEngine bench(content.dir(), busyClasses());
+  engine::Engine& engine = bench.engine();
+  if (auto faults = engine.loadSceneNow(kBoardScene); !faults.empty()) {
+    state.SkipWithError(faults.front().c_str());
+    return;
+  }
+  engine.frame(kFrameSeconds);
+  if (engine.scene()->objects.size() != static_cast<std::size_t>(state.range(0)) ||
+      engine.displayList().size() != kBoardShown) {
+    state.SkipWithError("the board scene should hold the objects asked for and draw kBoardShown");
+    return;
+  }
+  AllocationWatch steady;
+  for (auto _ : state) {
+    engine.frame(kFrameSeconds);
+    benchmark::DoNotOptimize(engine.hit(360, 400).receiver);
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(steady.count()), benchmark::Counter::kAvgIterations);
+  state.counters["per_shown"] = benchmark::Counter(
+      kBoardShown, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BoardFrame)->ArgName("objects")->Arg(1000)->Arg(3000)->Arg(10000);
 
 }  // namespace
 }  // namespace bench

@@ -47,7 +47,7 @@ void BM_LoadGameScene(benchmark::State& state) {
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBusyScene(benchmark::State& state) {
-  BusyContent content;
+  BenchContent content;
   loadRepeatedly(state, content.dir(), busyClasses(), kBusyScene);
 }
 BENCHMARK(BM_LoadBusyScene);

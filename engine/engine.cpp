@@ -4,21 +4,17 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <unordered_set>
 
 namespace engine {
 
-Rect Rect::intersect(const Rect& o) const {
-  float left = std::max(x, o.x), top = std::max(y, o.y);
-  float right = std::min(x + w, o.x + o.w), bottom = std::min(y + h, o.y + o.h);
-  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 Engine::Engine(std::filesystem::path contentDir, const ClassCatalog& classes, Services services)
     : contentDir_(std::move(contentDir)), classes_(classes), services_(services) {
   if (!services_.files) services_.files = &diskFiles();
   display_.reserve(512);
+  lastDisplay_.reserve(512);
   loops_.reserve(8);
   queuedTaps_.reserve(16);
 }
@@ -228,9 +224,8 @@ Engine::TapResult Engine::hit(float x, float y) {
 Object* Engine::hitTest(Object& object, Placement parent, Rect clip, float x, float y,
                         std::vector<Object*>& refused) {
   if (!object.activeSelf()) return nullptr;
-  const Placement at{parent.x + parent.scale * object.localPosition().x,
-                     parent.y - parent.scale * object.localPosition().y,
-                     parent.scale * object.scale()};
+  const Placement at = placeIn(parent, object);
+  if (!extentOnScreen(object, at).contains(x, y)) return nullptr;
   const Rect rect = rectOf(object, at);
   const Rect inner = object.clips() ? clip.intersect(rect) : clip;
   if (!inner.contains(x, y) && object.clips()) return nullptr;
@@ -310,14 +305,23 @@ Rect Engine::rectOf(const Object& object, Placement at) const {
 
 // Scene units have y pointing up from the screen's centre; screen units have y pointing down
 // from its top left corner.
+Engine::Placement Engine::placeIn(Placement parent, const Object& object) {
+  return {parent.x + parent.scale * object.localPosition().x,
+          parent.y - parent.scale * object.localPosition().y, parent.scale * object.scale()};
+}
+
 Engine::Placement Engine::placementOf(const Object& object) const {
-  if (!object.parent()) {
-    return {screen().w / 2 + object.localPosition().x, screen().h / 2 - object.localPosition().y,
-            object.scale()};
-  }
-  const Placement p = placementOf(*object.parent());
-  return {p.x + p.scale * object.localPosition().x, p.y - p.scale * object.localPosition().y,
-          p.scale * object.scale()};
+  if (!object.parent()) return placeIn({screen().w / 2, screen().h / 2, 1}, object);
+  return placeIn(placementOf(*object.parent()), object);
+}
+
+// A little wider than worked out, so that rounding never passes over a subtree that the exact
+// tests below would paint or touch.
+Rect Engine::extentOnScreen(const Object& object, Placement at) {
+  constexpr float kSlack = 0.5f;
+  const Rect& e = object.extent();
+  return {at.x + at.scale * e.x - kSlack, at.y + at.scale * e.y - kSlack,
+          at.scale * e.w + 2 * kSlack, at.scale * e.h + 2 * kSlack};
 }
 
 Rect Engine::visibleRect(const Object& object) const {
@@ -329,22 +333,63 @@ Rect Engine::visibleRect(const Object& object) const {
 }
 
 void Engine::buildDisplayList() {
+  std::swap(display_, lastDisplay_);
   display_.clear();
   loops_.clear();
   visitRoots([this](Object& r) { paint(r, {screen().w / 2, screen().h / 2, 1}, screen()); });
+  noteChanges();
+}
+
+namespace {
+
+bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+Rect paintedArea(const DrawCommand& c) {
+  return Rect{c.x, c.y, c.w, c.h}.intersect({c.clipX, c.clipY, c.clipW, c.clipH});
+}
+
+}  // namespace
+
+// Commands alike at the start and at the end of both lists paint the same pixels in the same
+// order, so only those in between, of either list, can change what the screen shows.
+void Engine::noteChanges() {
+  const std::size_t now = display_.size(), before = lastDisplay_.size();
+  const std::size_t shorter = std::min(now, before);
+  std::size_t front = 0, back = 0;
+  while (front < shorter && sameCommand(display_[front], lastDisplay_[front])) ++front;
+  while (back < shorter - front &&
+         sameCommand(display_[now - 1 - back], lastDisplay_[before - 1 - back]))
+    ++back;
+  alikeFront_ = front;
+  alikeBack_ = back;
+  if (front != now || now != before) ++displayGeneration_;
+}
+
+Rect Engine::changedArea() const {
+  Rect area;
+  for (std::size_t i = alikeFront_; i + alikeBack_ < display_.size(); ++i)
+    area = area.unite(paintedArea(display_[i]));
+  for (std::size_t i = alikeFront_; i + alikeBack_ < lastDisplay_.size(); ++i)
+    area = area.unite(paintedArea(lastDisplay_[i]));
+  return area;
 }
 
 void Engine::paint(const Object& object, Placement parent, Rect clip) {
   if (!object.activeSelf()) return;
-  const Placement at{parent.x + parent.scale * object.localPosition().x,
-                     parent.y - parent.scale * object.localPosition().y,
-                     parent.scale * object.scale()};
+  const Placement at = placeIn(parent, object);
+  const auto& children = object.children();
+  // Nothing of a subtree off the clip shows (a lone object's own test below says as much); one
+  // that holds a looping clip is walked for it.
+  if (!children.empty() && !object.holdsLoop() && !extentOnScreen(object, at).overlaps(clip))
+    return;
   const Rect rect = rectOf(object, at);
   if (const SoundAsset* loop = object.loop()) loops_.push_back(loop->index());
   if (const Image* image = object.imageElement()) {
     const platform::Color c = image->color();
     const float alpha = std::clamp(c.a, 0.0f, 1.0f);
-    if (alpha > 0 && !rect.intersect(clip).empty()) {
+    if (alpha > 0 && rect.overlaps(clip)) {
       const auto* picture = static_cast<const PictureAsset*>(image->picture());
       display_.push_back({picture ? picture->index() : -1, rect.x, rect.y, rect.w, rect.h, c.r, c.g,
                           c.b, alpha, clip.x, clip.y, clip.w, clip.h});
@@ -352,7 +397,7 @@ void Engine::paint(const Object& object, Placement parent, Rect clip) {
   }
   const Rect inner = object.clips() ? clip.intersect(rect) : clip;
   if (inner.empty()) return;
-  for (const Object* child : object.children()) paint(*child, at, inner);
+  for (const Object* child : children) paint(*child, at, inner);
 }
 
 }  // namespace engine

@@ -75,6 +75,12 @@ class Engine final : public platform::Host {
   std::string callHandler(std::string_view objectName, std::string_view method);
 
   const DisplayList& displayList() const { return display_; }
+  // Counts the frames whose display list differed from the one before, so that a front end
+  // repaints only when it moved on.
+  std::uint32_t displayGeneration() const { return displayGeneration_; }
+  // Where this frame's list paints differently from the last frame's (empty when they are
+  // alike): the part of the screen a front end needs to paint again. Worked out when asked.
+  Rect changedArea() const;
   // The looping clips that should sound now: those of shown objects that carry one, in painting
   // order, as indices in the sound table. Updated with the display list.
   const std::vector<std::int32_t>& loops() const { return loops_; }
@@ -117,6 +123,7 @@ class Engine final : public platform::Host {
   void runFrameSteps();
   void runDueCalls();
   void buildDisplayList();
+  void noteChanges();
   void paint(const Object& object, Placement parent, Rect clip);
   Object* hitTest(Object& object, Placement parent, Rect clip, float x, float y,
                   std::vector<Object*>& refused);
@@ -124,7 +131,9 @@ class Engine final : public platform::Host {
   template <class Visit>
   void visitRoots(Visit&& visit) const;
   Rect rectOf(const Object& object, Placement at) const;
+  static Placement placeIn(Placement parent, const Object& object);
   Placement placementOf(const Object& object) const;
+  static Rect extentOnScreen(const Object& object, Placement at);
   Rect screen() const;
 
   std::filesystem::path contentDir_;
@@ -139,6 +148,9 @@ class Engine final : public platform::Host {
   std::vector<std::pair<float, float>> queuedTaps_;
   std::optional<std::string> requestedScene_;
   DisplayList display_;
+  DisplayList lastDisplay_;
+  std::uint32_t displayGeneration_ = 0;
+  std::size_t alikeFront_ = 0, alikeBack_ = 0;  // commands alike in both lists at either end
   std::vector<std::int32_t> loops_;
   std::vector<std::string> faults_;
   double now_ = 0;

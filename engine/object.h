@@ -11,6 +11,7 @@
 
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/display_list.h"
 #include "platform/component.h"
 #include "platform/scene_object.h"
 
@@ -58,7 +59,7 @@ class Object final : public platform::SceneObject {
   bool activeSelf() const override { return active_; }
   bool isShown() const override;
   platform::Vec3 localPosition() const override { return position_; }
-  void setLocalPosition(platform::Vec3 position) override { position_ = position; }
+  void setLocalPosition(platform::Vec3 position) override;
   platform::ImageElement* image() override { return image_ ? &*image_ : nullptr; }
   platform::SoundPlayer* soundPlayer() override { return speaker_ ? &*speaker_ : nullptr; }
   platform::Component* component(std::string_view className) override;
@@ -70,24 +71,33 @@ class Object final : public platform::SceneObject {
   // Tree
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
-  void addChild(Object& child) {
-    child.parent_ = this;
-    children_.push_back(&child);
-  }
+  void addChild(Object& child);
   void detachFromParent();
 
   // Layout: a rectangle of `size` centred on the position, scaled with the parent's scale.
   float scale() const { return scale_; }
-  void setScale(float scale) { scale_ = scale; }
+  void setScale(float scale);
   float width() const { return width_; }
   float height() const { return height_; }
-  void setSize(float width, float height) {
-    width_ = width;
-    height_ = height;
-  }
+  void setSize(float width, float height);
   // Whether the object clips its descendants (drawing and touches) to its rectangle.
   bool clips() const { return clips_; }
-  void setClips(bool clips) { clips_ = clips; }
+  void setClips(bool clips);
+
+  // Where the object and all its descendants, shown or hidden, can paint or take touches: a
+  // rectangle around the object's position in its own units, y pointing down (only its own
+  // rectangle when it clips). Painting and the hit test skip a subtree whose extent lies off the
+  // clip rectangle or away from the touch, so the board's far cells cost nothing. Worked out when
+  // asked after a change: moving, resizing or re-parenting an object marks its ancestors stale.
+  const Rect& extent() const {
+    if (extentStale_) workOutExtent();
+    return extent_;
+  }
+  // Whether the object or a descendant carries a looping clip, which sounds wherever it lies.
+  bool holdsLoop() const {
+    if (extentStale_) workOutExtent();
+    return holdsLoop_;
+  }
   bool catchesTouches() const { return catchesTouches_; }
   void setCatchesTouches(bool catches) { catchesTouches_ = catches; }
   bool kept() const { return kept_; }
@@ -98,7 +108,7 @@ class Object final : public platform::SceneObject {
 
   // A clip that loops while the object is shown (background music).
   const SoundAsset* loop() const { return loop_; }
-  void setLoop(const SoundAsset* clip) { loop_ = clip; }
+  void setLoop(const SoundAsset* clip);
 
   bool hasButton() const { return hasButton_; }
   void addButton() { hasButton_ = true; }
@@ -110,6 +120,10 @@ class Object final : public platform::SceneObject {
   std::vector<std::unique_ptr<platform::Component>>& components() { return components_; }
 
  private:
+  void markStale();
+  void markAncestorsStale();
+  void workOutExtent() const;
+
   std::string name_;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
@@ -118,6 +132,10 @@ class Object final : public platform::SceneObject {
   float width_ = 0, height_ = 0;
   bool active_ = true;
   bool clips_ = false;
+  // Beside the transform, which painting reads with it.
+  mutable bool extentStale_ = true;  // when set, every ancestor's is set too
+  mutable bool holdsLoop_ = false;
+  mutable Rect extent_;
   bool catchesTouches_ = false;
   bool kept_ = false;
   std::optional<Image> image_;

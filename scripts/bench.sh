@@ -87,6 +87,14 @@ echo
 echo "Summary"
 row "frame, 300 objects" "$(us "$(ns '^BM_Frame$')")" "us" 20
 row "frame, game scene" "$(us "$(ns '^BM_GameSceneFrame$')")" "us" 20
+board_small="$(ns '^BM_BoardFrame/objects:1000$')"
+board_large="$(ns '^BM_BoardFrame/objects:10000$')"
+row "frame, board 1,000 objects" "$(us "$board_small")" "us"
+row "frame, board 10,000 objects" "$(us "$board_large")" "us"
+# The board's far cells cost nothing: ten times the objects off screen, about the same frame.
+row "board frame, 10,000 / 1,000" \
+  "$([[ -n $board_small && -n $board_large ]] && awk -v a="$board_small" -v b="$board_large" \
+    'BEGIN { print b / a }')" "x" 1.2
 row "store write (slowest kind)" "$(ns '^BM_Write')" "ns" 50
 row "scene load, demo" "$(us "$(ns '^BM_LoadDemoScene$')")" "us"
 row "scene load, 300 objects" "$(us "$(ns '^BM_LoadBusyScene$')")" "us"

@@ -2,6 +2,8 @@
 // on small fixture scenes and watched through the probe's trace.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/engine/probe.h"
 #include "tests/support/test_engine.h"
 
@@ -260,6 +262,112 @@ TEST_F(EngineTest, TheDisplayListClampsAlphaAndSkipsHiddenOrClearPictures) {
   EXPECT_EQ(list[1].picture, -1);
   // the stored alpha stays as written
   EXPECT_FLOAT_EQ(e.object("Faded").image()->color().a, 1.7f);
+}
+
+// ---- Drawing only what shows ----
+
+// A window 100 wide at the screen's centre onto a board of three cells 200 apart, each with a
+// picture; only the cell under the window shows and takes taps.
+const char* const kBoard = R"({"name": "Window", "size": [100, 100], "clip": true, "children": [
+    {"name": "Board", "children": [
+      {"name": "Cell0", "children": [{"name": "Pic0", "size": [50, 50], "image": "p"}]},
+      {"name": "Cell1", "position": [200, 0], "children": [{"name": "Pic1", "size": [50, 50], "image": "p"}]},
+      {"name": "Cell2", "position": [400, 0], "children": [{"name": "Pic2", "size": [50, 50], "image": "p"}]}]}]})";
+
+TEST_F(EngineTest, WhatMovesUnderTheWindowIsDrawnAndTouchedThere) {
+  struct Case {
+    const char* moved;
+    float x, y;
+    const char* atCentre;  // what a tap at the screen's centre reaches, "" for nothing
+    std::size_t draws;     // pictures in the window, the one reached on top
+  };
+  const Case cases[] = {
+      {"Board", -200, 0, "Pic1", 1},  // the board slides to the next cell
+      {"Pic2", -400, 0, "Pic2", 2},   // a picture of a far cell moves over the one on screen
+      {"Cell0", 0, 300, "", 0},       // the cell on screen leaves it
+      {"Cell1", 0, 0, "Pic1", 2},     // a later sibling covers the cell on screen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.moved) + " moved");
+    auto& e = start(kBoard);
+    e.frames(1, kFrame);
+    EXPECT_EQ(e.engine.hit(360, 640).receiver, &e.object("Pic0"));
+    e.object(c.moved).setLocalPosition({c.x, c.y, 0});
+    e.frames(1, kFrame);
+    const engine::Object* reached = e.engine.hit(360, 640).receiver;
+    EXPECT_EQ(reached ? std::string(reached->name()) : "", c.atCentre);
+    const auto& list = e.engine.displayList();
+    ASSERT_EQ(list.size(), c.draws);
+    if (!list.empty()) {
+      EXPECT_FLOAT_EQ(list.back().x, 335);
+    }
+  }
+}
+
+TEST_F(EngineTest, AShownLoopSoundsWhereverItLies) {
+  auto& e = start(R"({"name": "Far", "position": [5000, 0], "children": [
+      {"name": "Music", "position": [0, 3000], "loop": "beep"}]})");
+  e.frames(1, kFrame);
+  EXPECT_EQ(e.engine.loops().size(), 1u);
+  EXPECT_TRUE(e.engine.displayList().empty());
+  e.object("Far").setActive(false);
+  e.frames(1, kFrame);
+  EXPECT_TRUE(e.engine.loops().empty());
+}
+
+TEST_F(EngineTest, TheChangedAreaCoversWhatPaintsDifferentlyFromTheLastFrame) {
+  // Two pictures 50 wide either side of the centre, in a window 300 × 100 (screen x 210 to 510).
+  const std::string scene = R"({"name": "Window", "size": [300, 100], "clip": true, "children": [
+      {"name": "Left", "position": [-100, 0], "size": [50, 50], "image": "p"},
+      {"name": "Right", "position": [100, 0], "size": [50, 50], "image": "p"},
+      {"name": "Extra", "size": [20, 20], "image": "p", "active": false}]})";
+  struct Case {
+    const char* what;
+    std::function<void(TestEngine&)> change;
+    engine::Rect area;  // empty: the list stays as it was
+  };
+  const Case cases[] = {
+      {"nothing", [](TestEngine&) {}, {}},
+      {"placed where it is",
+       [](TestEngine& e) {
+         e.object("Left").setLocalPosition({-100, 0, 0});
+       },
+       {}},
+      {"tinted",
+       [](TestEngine& e) {
+         e.object("Right").image()->setColor({1, 0, 0, 1});
+       },
+       {435, 615, 50, 50}},
+      {"moved",
+       [](TestEngine& e) {
+         e.object("Left").setLocalPosition({-80, 10, 0});
+       },
+       {235, 605, 70, 60}},
+      {"hidden", [](TestEngine& e) { e.object("Left").setActive(false); }, {235, 615, 50, 50}},
+      {"shown on top",
+       [](TestEngine& e) { e.object("Extra").setActive(true); },
+       {350, 630, 20, 20}},
+      {"moved half out of the window",
+       [](TestEngine& e) {
+         e.object("Right").setLocalPosition({150, 0, 0});
+       },
+       {435, 615, 75, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& e = start(scene);
+    e.frames(2, kFrame);
+    const std::uint32_t generation = e.engine.displayGeneration();
+    EXPECT_TRUE(e.engine.changedArea().empty());
+    c.change(e);
+    e.frames(1, kFrame);
+    const engine::Rect area = e.engine.changedArea();
+    EXPECT_EQ(e.engine.displayGeneration(), generation + (c.area.empty() ? 0 : 1));
+    EXPECT_FLOAT_EQ(area.x, c.area.x);
+    EXPECT_FLOAT_EQ(area.y, c.area.y);
+    EXPECT_FLOAT_EQ(area.w, c.area.w);
+    EXPECT_FLOAT_EQ(area.h, c.area.h);
+  }
 }
 
 TEST_F(EngineTest, OneShotSoundsAreRecordedWithTheirObject) {
