@@ -151,13 +151,16 @@ class ClassBuilder {
     return *this;
   }
 
-  template <class Owner>
-  ClassBuilder& handler(std::string_view name, void (Owner::*method)()) {
-    return add(name, MethodKind::Handler, method);
+  // A method the scene, a delayed call or the runner may name: a member function without
+  // arguments, or any callable taking the component, such as a lambda that captures the table row
+  // it serves (`[&row](ItemManager& m) { m.use(row); }`).
+  template <class Action>
+  ClassBuilder& handler(std::string_view name, Action action) {
+    return add(name, MethodKind::Handler, std::move(action));
   }
-  template <class Owner>
-  ClassBuilder& step(std::string_view name, void (Owner::*method)()) {
-    return add(name, MethodKind::Step, method);
+  template <class Action>
+  ClassBuilder& step(std::string_view name, Action action) {
+    return add(name, MethodKind::Step, std::move(action));
   }
 
   ClassInfo build() {
@@ -167,12 +170,12 @@ class ClassBuilder {
   }
 
  private:
-  template <class Owner>
-  [[gnu::noinline]] ClassBuilder& add(std::string_view name, MethodKind kind,
-                                      void (Owner::*method)()) {
-    static_assert(std::is_base_of_v<Owner, C>);
-    methods_.push_back(
-        {std::string(name), kind, [method](Component& c) { (static_cast<C&>(c).*method)(); }});
+  template <class Action>
+  [[gnu::noinline]] ClassBuilder& add(std::string_view name, MethodKind kind, Action action) {
+    static_assert(std::is_invocable_v<const Action&, C&>, "a method runs on the component");
+    methods_.push_back({std::string(name), kind, [action = std::move(action)](Component& c) {
+                          std::invoke(action, static_cast<C&>(c));
+                        }});
     return *this;
   }
 

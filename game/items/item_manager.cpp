@@ -2,12 +2,11 @@
 // step), its scene start, its per-frame step that draws every item picture from state, and its
 // part of the progress store.
 //
-// Sections: numbered handlers, registry, scene start, per-frame step, All.
+// Sections: registry, scene start, per-frame step, All.
 #include "game/items/item_manager.h"
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "game/items/item_tables.h"
 #include "game/items/navigation_side.h"
@@ -18,29 +17,6 @@
 namespace game {
 
 using namespace items;
-
-// ---- Numbered handlers ----
-
-template <int Slot>
-void ItemManager::slotHandler() {
-  selectSlot(Slot);
-}
-template <int Item>
-void ItemManager::pickupHandler() {
-  pickUp(Item);
-}
-template <std::size_t Row>
-void ItemManager::useHandler() {
-  use(kItemUses[Row]);
-}
-template <int Hole>
-void ItemManager::coinHandler() {
-  Coin_Change(Hole);
-}
-template <int Place>
-void ItemManager::setHandler() {
-  SET(Place);
-}
 
 // ---- Registry ----
 
@@ -213,31 +189,23 @@ const platform::ClassInfo& ItemManager::registry() {
         .step("BARU_0", &ItemManager::BARU_0)
         .step("KUMI_0", &ItemManager::KUMI_0)
         .step("KUMI_1", &ItemManager::KUMI_1);
+    // The numbered handlers, each bound to its slot, item, use, hole or place.
     auto numbered = [](const char* prefix, int number, const char* suffix) {
       return prefix + std::to_string(number) + suffix;
     };
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-      (builder.handler(numbered("PushItem", N + 1, "sentaku"), &ItemManager::slotHandler<N + 1>),
-       ...);
-    }
-    (std::make_integer_sequence<int, kSlotCount>());
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-      (builder.handler(numbered("Push_Item", N + 1, "Get"), &ItemManager::pickupHandler<N + 1>),
-       ...);
-    }
-    (std::make_integer_sequence<int, kItemCount>());
-    [&]<std::size_t... Row>(std::index_sequence<Row...>) {
-      (builder.handler(std::string(kItemUses[Row].handler), &ItemManager::useHandler<Row>), ...);
-    }
-    (std::make_index_sequence<kItemUses.size()>());
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-      (builder.handler(numbered("Push_Coin_", N + 1, ""), &ItemManager::coinHandler<N>), ...);
-    }
-    (std::make_integer_sequence<int, 3>());
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-      (builder.handler(numbered("ASet_", N + 1, ""), &ItemManager::setHandler<N>), ...);
-    }
-    (std::make_integer_sequence<int, kUsedSetPlaces>());
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+      builder.handler(numbered("PushItem", slot, "sentaku"),
+                      [slot](ItemManager& m) { m.selectSlot(slot); });
+    for (int item = 1; item <= kItemCount; ++item)
+      builder.handler(numbered("Push_Item", item, "Get"),
+                      [item](ItemManager& m) { m.pickUp(item); });
+    for (const ItemUse& row : kItemUses)
+      builder.handler(row.handler, [&row](ItemManager& m) { m.use(row); });
+    for (int hole = 0; hole < static_cast<int>(kCoinPictures.size()); ++hole)
+      builder.handler(numbered("Push_Coin_", hole + 1, ""),
+                      [hole](ItemManager& m) { m.Coin_Change(hole); });
+    for (int place = 0; place < kUsedSetPlaces; ++place)
+      builder.handler(numbered("ASet_", place + 1, ""), [place](ItemManager& m) { m.SET(place); });
     return builder.build();
   }();
   return info;

@@ -231,18 +231,8 @@ class ItemManager : public platform::ComponentOf<ItemManager>, public progress::
  private:
   platform::SoundPlayer* audioSource = nullptr;
 
-  // Button handlers registered under numbered names: PushItem{K}sentaku, Push_Item{N}Get, the
-  // rows of the item-use table, Push_Coin_{H}, ASet_{P}.
-  template <int Slot>
-  void slotHandler();
-  template <int Item>
-  void pickupHandler();
-  template <std::size_t Row>
-  void useHandler();
-  template <int Hole>
-  void coinHandler();
-  template <int Place>
-  void setHandler();
+  // The numbered handlers (PushItem{K}sentaku, Push_Item{N}Get, the rows of the item-use
+  // table, Push_Coin_{H}, ASet_{P}) are registered bound to their number or row.
 
   // The delayed steps of the timed uses.
   void RENTI();

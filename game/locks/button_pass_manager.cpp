@@ -26,13 +26,6 @@ constexpr int buttonCount(const OrderedLock& lock) {
 constexpr int buttonCount(const PatternLock& lock) { return static_cast<int>(lock.pattern.size()); }
 constexpr int buttonCount(const BlinkGroup&) { return kBlinkButtons; }
 
-// Calls visit.operator()<Row>() for the rows 0 .. Rows − 1 of a table.
-template <std::size_t Rows, class Visit>
-void forEachRow(Visit&& visit) {
-  [&]<std::size_t... Row>(std::index_sequence<Row...>) { (visit.template operator()<Row>(), ...); }
-  (std::make_index_sequence<Rows>());
-}
-
 }  // namespace
 
 const platform::ClassInfo& ButtonPassManager::registry() {
@@ -100,38 +93,30 @@ const platform::ClassInfo& ButtonPassManager::registry() {
         .field("Ki_Oto", &ButtonPassManager::Ki_Oto)
         .field("audioSource", &ButtonPassManager::audioSource);
 
-    // Handler `Press` for every button of every row of `table`, named after the row.
-    auto addButtons = [&]<auto Press, const auto & table>() {
-      forEachRow<table.size()>([&]<std::size_t Row>() {
-        [&]<int... Index>(std::integer_sequence<int, Index...>) {
-          (builder.handler(buttonName(table[Row].buttons, Index),
-                           &ButtonPassManager::forward<Press, Row, Index>),
-           ...);
-        }
-        (std::make_integer_sequence<int, buttonCount(table[Row])>());
-      });
+    // Handler `press` for every button of every row of `table`, named after the row and bound to
+    // the row and the button.
+    auto addButtons = [&](const auto& table, void (ButtonPassManager::*press)(std::size_t, int)) {
+      for (std::size_t row = 0; row < table.size(); ++row)
+        for (int button = 0; button < buttonCount(table[row]); ++button)
+          builder.handler(buttonName(table[row].buttons, button),
+                          [press, row, button](ButtonPassManager& m) { (m.*press)(row, button); });
     };
-    addButtons.operator()<&ButtonPassManager::pushWheel, kWheelLocks>();
-    addButtons.operator()<&ButtonPassManager::pushOrdered, kOrderedLocks>();
-    addButtons.operator()<&ButtonPassManager::pushPattern, kPatternLocks>();
-    addButtons.operator()<&ButtonPassManager::pushBlink, kBlinkGroups>();
-    forEachRow<kOrderedLocks.size()>([&]<std::size_t Row>() {
-      builder.handler(std::string(kOrderedLocks[Row].missReset),
-                      &ButtonPassManager::forwardRow<&ButtonPassManager::missOrdered, Row>);
-    });
-    forEachRow<kBlinkGroups.size()>([&]<std::size_t Row>() {
-      builder.step(std::string(kBlinkGroups[Row].restore),
-                   &ButtonPassManager::forwardRow<&ButtonPassManager::restoreBlink, Row>);
-    });
-    forEachRow<kSequenceLocks.size()>([&]<std::size_t Row>() {
-      const SequenceLock& lock = kSequenceLocks[Row];
-      builder.handler(std::string(lock.buttons[0]),
-                      &ButtonPassManager::forward<&ButtonPassManager::pushSequence, Row, 0>);
-      builder.handler(std::string(lock.buttons[1]),
-                      &ButtonPassManager::forward<&ButtonPassManager::pushSequence, Row, 1>);
-      builder.step(std::string(lock.restore),
-                   &ButtonPassManager::forwardRow<&ButtonPassManager::restoreSequence, Row>);
-    });
+    addButtons(kWheelLocks, &ButtonPassManager::pushWheel);
+    addButtons(kOrderedLocks, &ButtonPassManager::pushOrdered);
+    addButtons(kPatternLocks, &ButtonPassManager::pushPattern);
+    addButtons(kBlinkGroups, &ButtonPassManager::pushBlink);
+    for (std::size_t row = 0; row < kOrderedLocks.size(); ++row)
+      builder.handler(kOrderedLocks[row].missReset,
+                      [row](ButtonPassManager& m) { m.missOrdered(row); });
+    for (std::size_t row = 0; row < kBlinkGroups.size(); ++row)
+      builder.step(kBlinkGroups[row].restore, [row](ButtonPassManager& m) { m.restoreBlink(row); });
+    for (std::size_t row = 0; row < kSequenceLocks.size(); ++row) {
+      const SequenceLock& lock = kSequenceLocks[row];
+      for (int button = 0; button < static_cast<int>(lock.buttons.size()); ++button)
+        builder.handler(lock.buttons[static_cast<std::size_t>(button)],
+                        [row, button](ButtonPassManager& m) { m.pushSequence(row, button); });
+      builder.step(lock.restore, [row](ButtonPassManager& m) { m.restoreSequence(row); });
+    }
     return builder.build();
   }();
   return info;

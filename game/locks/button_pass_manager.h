@@ -108,16 +108,8 @@ class ButtonPassManager : public platform::ComponentOf<ButtonPassManager> {
  private:
   platform::SoundPlayer* audioSource = nullptr;
 
-  // A registered handler or step without arguments that hands its lock (the row of the lock's
-  // table) and its button index to the lock kind's rule.
-  template <void (ButtonPassManager::*Press)(std::size_t, int), std::size_t Row, int Index>
-  void forward() {
-    (this->*Press)(Row, Index);
-  }
-  template <void (ButtonPassManager::*Run)(std::size_t), std::size_t Row>
-  void forwardRow() {
-    (this->*Run)(Row);
-  }
+  // Every button handler, miss reset and restore step is registered bound to its lock (the row
+  // of the lock's table) and its button index, and hands them to the lock kind's rule.
 
   // The rules, one per lock kind; `lock` is a row of the kind's table.
   void pushWheel(std::size_t lock, int wheel);

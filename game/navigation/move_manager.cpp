@@ -12,10 +12,10 @@
 #include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/hotspots.h"
-#include "game/scene/scene_refs.h"
 #include "game/navigation/turn_and_back.h"
 #include "game/navigation/view_board.h"
 #include "game/progress/progress_fields.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 
@@ -136,11 +136,9 @@ const platform::ClassInfo& MoveManager::registry() {
         .handler("AApushButton_Door", &MoveManager::AApushButton_Door)
         .handler("AAPush_Another", &MoveManager::AAPush_Another)
         .handler("AAPush_Review", &MoveManager::AAPush_Review);
-    // Each hotspot row is a method of its own, registered under its name.
-    auto addHotspots = [&]<std::size_t... Rows>(std::index_sequence<Rows...>) {
-      (builder.handler(std::string(kHotspots[Rows].handler), &MoveManager::hotspot<Rows>), ...);
-    };
-    addHotspots(std::make_index_sequence<kHotspots.size()>());
+    // Each hotspot row is a handler of its own, registered under its name.
+    for (const Hotspot& row : kHotspots)
+      builder.handler(row.handler, [&row](MoveManager& m) { m.tapHotspot(row); });
     addChainSteps(builder);
     addOpenings(builder);
     return builder.build();
@@ -265,11 +263,6 @@ void MoveManager::playBranch(const Branch& branch) {
   if (branch.sound) play(this->*branch.sound);
 }
 
-template <std::size_t Row>
-void MoveManager::hotspot() {
-  tapHotspot(kHotspots[Row]);
-}
-
 void MoveManager::tapHotspot(const Hotspot& row) {
   if (row.refuseUnless.present() && !holds(row.refuseUnless)) return;
   const Branch& branch = !row.choose.present() || holds(row.choose) ? row.first : row.second;
@@ -279,7 +272,7 @@ void MoveManager::tapHotspot(const Hotspot& row) {
   if (row.soundAt == SoundAt::AfterDisplay) playBranch(branch);
 }
 
-void MoveManager::AAIdo() { hotspot<hotspotRow("AAIdo")>(); }
+void MoveManager::AAIdo() { tapHotspot(kHotspots[hotspotRow("AAIdo")]); }
 
 // The garden doors open only once the key has turned in them.
 void MoveManager::AANiwa() {

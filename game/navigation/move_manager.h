@@ -195,8 +195,6 @@ class MoveManager : public platform::ComponentOf<MoveManager>,
   void placeControls();
 
   // The other hotspots: one row each of the hotspot table, registered under the row's name.
-  template <std::size_t Row>
-  void hotspot();
   void tapHotspot(const Hotspot& row);
   bool holds(const FlagTest& test) const;
   void playBranch(const Branch& branch);
@@ -204,18 +202,14 @@ class MoveManager : public platform::ComponentOf<MoveManager>,
   // The opening handlers AButton_Pass_Open1 ... 13 (openings.cpp): one row each of the opening
   // table, registered under the row's name.
   static void addOpenings(platform::ClassBuilder<MoveManager>& builder);
-  template <std::size_t Row>
-  void opening();
   bool opens(const Opening& row) const;
   void openPlace(const Opening& row);
 
   // The timed sequences: one table per chain (move_manager_chains.h), one step function.
   struct Chains;
-  template <const Chain<MoveManager>& C, std::size_t Index>
-  void chainStep();
   void runLink(const Chain<MoveManager>& chain, std::size_t index);
-  template <const Chain<MoveManager>& C>
-  static void addStepsOf(platform::ClassBuilder<MoveManager>& builder);
+  static void addStepsOf(platform::ClassBuilder<MoveManager>& builder,
+                         const Chain<MoveManager>& chain);
   static void addChainSteps(platform::ClassBuilder<MoveManager>& builder);
   void startLanternGlow();
   // What the chains do besides pictures and sounds.

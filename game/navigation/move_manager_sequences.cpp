@@ -36,34 +36,23 @@ void MoveManager::runLink(const Chain<MoveManager>& chain, std::size_t index) {
       [this](platform::SoundRef clip) { play(clip); });
 }
 
-template <const Chain<MoveManager>& C, std::size_t Index>
-void MoveManager::chainStep() {
-  runLink(C, Index);
-}
-
-template <const Chain<MoveManager>& C>
-void MoveManager::addStepsOf(platform::ClassBuilder<MoveManager>& builder) {
-  const auto add = [&](std::string_view name, void (MoveManager::*step)()) {
-    if (C.steps == StepsAre::Public)
-      builder.handler(std::string(name), step);
+// Every link from the chain's first step on is a method of its own, bound to its link.
+void MoveManager::addStepsOf(platform::ClassBuilder<MoveManager>& builder,
+                             const Chain<MoveManager>& chain) {
+  for (std::size_t index = chain.firstStep; index < chain.links.size(); ++index) {
+    const auto step = [&chain, index](MoveManager& m) { m.runLink(chain, index); };
+    if (chain.steps == StepsAre::Public)
+      builder.handler(chain.links[index].name, step);
     else
-      builder.step(std::string(name), step);
-  };
-  [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-    ((Index < C.firstStep ? void() : add(C.links[Index].name, &MoveManager::chainStep<C, Index>)),
-     ...);
+      builder.step(chain.links[index].name, step);
   }
-  (std::make_index_sequence<C.links.size()>());
 }
 
 void MoveManager::addChainSteps(platform::ClassBuilder<MoveManager>& builder) {
-  addStepsOf<Chains::kFade>(builder);
-  addStepsOf<Chains::kFade2>(builder);
-  addStepsOf<Chains::kLantern>(builder);
-  addStepsOf<Chains::kDoor>(builder);
-  addStepsOf<Chains::kPullUp>(builder);
-  addStepsOf<Chains::kFortune>(builder);
-  addStepsOf<Chains::kClear>(builder);
+  for (const Chain<MoveManager>* chain :
+       {&Chains::kFade, &Chains::kFade2, &Chains::kLantern, &Chains::kDoor, &Chains::kPullUp,
+        &Chains::kFortune, &Chains::kClear})
+    addStepsOf(builder, *chain);
 }
 
 // ---- Entry points ----

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
@@ -105,15 +104,8 @@ bool entriesHold(const Opening::ListTest& test, const ItemManager& items) {
 }  // namespace
 
 void MoveManager::addOpenings(platform::ClassBuilder<MoveManager>& builder) {
-  [&]<std::size_t... Rows>(std::index_sequence<Rows...>) {
-    (builder.handler(std::string(kOpenings[Rows].handler), &MoveManager::opening<Rows>), ...);
-  }
-  (std::make_index_sequence<kOpenings.size()>());
-}
-
-template <std::size_t Row>
-void MoveManager::opening() {
-  openPlace(kOpenings[Row]);
+  for (const Opening& row : kOpenings)
+    builder.handler(row.handler, [&row](MoveManager& m) { m.openPlace(row); });
 }
 
 bool MoveManager::opens(const Opening& row) const {

@@ -2,8 +2,8 @@
 // covers and the delayed scene load, and the privacy-policy link.
 #include "game/navigation/title_manager.h"
 
-#include "game/scene/scene_refs.h"
 #include "game/progress/progress_fields.h"
+#include "game/scene/scene_refs.h"
 
 namespace game {
 
