@@ -4,10 +4,10 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/recorded.h"
 
 namespace engine {
 
@@ -20,13 +20,13 @@ class AudioSink {
 class RecordingAudio final : public AudioSink {
  public:
   void playOneShot(std::string_view objectName, const SoundAsset& clip) override {
-    played_.push_back(std::string(objectName) + ":" + clip.name());
+    played_.add(std::string(objectName) + ":" + clip.name());
   }
-  // The plays since the last take, as "object:clip".
-  std::vector<std::string> take() { return std::exchange(played_, {}); }
+  // The plays since the last take, as "object:clip" (see Recorded).
+  std::vector<std::string> take(std::size_t* dropped = nullptr) { return played_.take(dropped); }
 
  private:
-  std::vector<std::string> played_;
+  Recorded played_;
 };
 
 }  // namespace engine

@@ -82,9 +82,7 @@ bool isOpenableWebAddress(std::string_view address) {
   return false;
 }
 
-void RecordingBrowser::open(std::string_view address) { addresses_.emplace_back(address); }
-
-std::vector<std::string> RecordingBrowser::take() { return std::exchange(addresses_, {}); }
+void RecordingBrowser::open(std::string_view address) { addresses_.add(address); }
 
 SystemBrowser::SystemBrowser(platform::Log& log, std::string launcher)
     : log_(log), launcher_(std::move(launcher)) {}

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/recorded.h"
 #include "platform/browser.h"
 #include "platform/log.h"
 
@@ -22,11 +23,11 @@ bool isOpenableWebAddress(std::string_view address);
 class RecordingBrowser : public platform::Browser {
  public:
   void open(std::string_view address) override;
-  // The addresses opened since the last take, oldest first.
-  std::vector<std::string> take();
+  // The addresses opened since the last take, oldest first (see Recorded).
+  std::vector<std::string> take(std::size_t* dropped = nullptr) { return addresses_.take(dropped); }
 
  private:
-  std::vector<std::string> addresses_;
+  Recorded addresses_;
 };
 
 class SystemBrowser : public platform::Browser {

@@ -43,10 +43,11 @@ std::filesystem::path Engine::sceneFile(std::string_view name, std::vector<std::
   return {};
 }
 
-std::vector<std::string> Engine::sceneNames() {
-  std::vector<std::string> faults, names;
-  for (const auto& [name, file] : readSceneIndex(*services_.files, contentDir_, faults))
+std::vector<std::string> Engine::sceneNames(std::vector<std::string>* faults) {
+  std::vector<std::string> found, names;
+  for (const auto& [name, file] : readSceneIndex(*services_.files, contentDir_, found))
     names.push_back(name);
+  if (faults) *faults = std::move(found);
   return names;
 }
 
@@ -159,6 +160,12 @@ void Engine::runStartSteps() {
   }
 }
 
+bool Engine::hasStarted(const platform::Component& component) const {
+  for (const Slot& s : slots_)
+    if (s.component == &component) return s.started;
+  return false;
+}
+
 void Engine::runFrameSteps() {
   for (Slot& s : slots_)
     if (s.started && s.object->isShown())
@@ -201,8 +208,10 @@ Engine::TapResult Engine::tap(float x, float y) {
   TapResult result = hit(x, y);
   if (result.receiver)
     for (const ButtonBinding& b : result.receiver->bindings())
-      guarded(*b.target, "button",
-              [&] { b.target->classInfo().methods()[b.method].call(*b.target); });
+      // A handler whose component never started (its object hidden) would find its fields unset.
+      if (hasStarted(*b.target))
+        guarded(*b.target, "button",
+                [&] { b.target->classInfo().methods()[b.method].call(*b.target); });
   return result;
 }
 
@@ -280,12 +289,16 @@ std::string Engine::press(std::string_view name) {
 std::string Engine::callHandler(std::string_view objectName, std::string_view method) {
   Object* target = object(objectName);
   if (!target) return "no object named '" + std::string(objectName) + "'";
+  runStartSteps();  // as for a tap
   for (auto& c : target->components()) {
     const platform::ClassInfo& info = c->classInfo();
     int index = info.methodIndex(method);
     if (index < 0) continue;
     if (info.methods()[index].kind != platform::MethodKind::Handler)
       return info.name() + "." + std::string(method) + " is a step, run only as a delayed call";
+    if (!hasStarted(*c))
+      return info.name() + " on '" + std::string(objectName) +
+             "' has not started: its object is not shown";
     guarded(*c, "handler", [&] { info.methods()[index].call(*c); });
     return "";
   }

@@ -45,7 +45,8 @@ class Engine final : public platform::Host {
   std::vector<std::string> loadSceneNow(std::string_view name);
   // Checks one scene file without touching the running scene.
   std::vector<std::string> checkScene(std::string_view name);
-  std::vector<std::string> sceneNames();
+  // The scenes of scenes/index.json; `faults`, when given, receives what is wrong with the index.
+  std::vector<std::string> sceneNames(std::vector<std::string>* faults = nullptr);
   const Scene* scene() const { return scene_.get(); }
 
   // One frame of `dt` seconds.
@@ -120,6 +121,7 @@ class Engine final : public platform::Host {
   template <class Call>
   void guarded(platform::Component& component, const char* step, Call&& call);
   void runStartSteps();
+  bool hasStarted(const platform::Component& component) const;
   void runFrameSteps();
   void runDueCalls();
   void buildDisplayList();

@@ -1,9 +1,7 @@
 // Field values as data, for the scene loader and the runner.
 #include "engine/field_values.h"
 
-#include <climits>
-#include <cmath>
-
+#include "engine/json_text.h"
 #include "engine/number_text.h"
 
 namespace engine {
@@ -27,17 +25,13 @@ std::string expected(std::string_view what, const json& value) {
 // Each `read` turns one JSON value into one element of a field's type, or says why it can't.
 std::string read(const json& v, const NameResolver&, int& out) {
   if (!v.is_number_integer()) return expected("an integer", v);
-  auto n = v.get<long long>();
-  if (n < INT_MIN || n > INT_MAX) return expected("an integer in range", v);
-  out = static_cast<int>(n);
+  if (!jsonInt(v, out)) return expected("an integer in range", v);
   return "";
 }
 
 std::string read(const json& v, const NameResolver&, float& out) {
   if (!v.is_number()) return expected("a number", v);
-  double d = v.get<double>();
-  if (!std::isfinite(d)) return expected("a finite number", v);
-  out = static_cast<float>(d);
+  if (!jsonFloat(v, out)) return expected("a number in range", v);
   return "";
 }
 

@@ -6,6 +6,7 @@
 #include "engine/file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/progress_text.h"
+#include "engine/report_text.h"
 
 namespace engine {
 
@@ -114,6 +116,16 @@ fs::path asideName(const fs::path& path) {
 
 }  // namespace
 
+std::string progressFileProblem(const fs::path& path) {
+  // A path that cannot be looked at (a file where a folder should be) is the first save's to
+  // report, as for any folder that cannot be written.
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  if (error || type == fs::file_type::not_found || type == fs::file_type::regular) return "";
+  if (type == fs::file_type::directory) return "is a folder, not a progress file";
+  return "is not a regular file (a FIFO, a device or a socket)";
+}
+
 FileStore::FileStore(fs::path path, Report report, Clock::duration saveInterval)
     : path_(std::move(path)),
       report_(std::move(report)),
@@ -145,11 +157,18 @@ void FileStore::flushNow() {
 }
 
 void FileStore::load() {
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO put in its place cannot hang the start.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     // No file (a first start), or a folder path blocked by a file: nothing to load either way,
     // and a blocked folder is reported by the first save.
     if (errno != ENOENT && errno != ENOTDIR) keepAside(errnoText("cannot open it"));
+    return;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    refuseThePath(progressFileProblem(path_));
     return;
   }
   std::string text;
@@ -166,6 +185,11 @@ void FileStore::load() {
 }
 
 void FileStore::keepAside(std::string_view problem) {
+  // Only a regular file is ever moved: never a device or anything else put in the store's place.
+  if (std::string notAFile = progressFileProblem(path_); !notAFile.empty()) {
+    refuseThePath(notAFile);
+    return;
+  }
   const fs::path aside = asideName(path_);
   std::string line = "STORE: " + path_.string() + ": " + std::string(problem);
   if (std::rename(path_.c_str(), aside.c_str()) == 0)
@@ -173,6 +197,12 @@ void FileStore::keepAside(std::string_view problem) {
   else
     line += "; " + errnoText("could not move it aside");
   say(line + "; starting with empty progress");
+}
+
+void FileStore::refuseThePath(std::string_view problem) {
+  memoryOnly_ = true;
+  say("STORE: " + path_.string() + ": " + std::string(problem) +
+      "; progress is kept in memory only");
 }
 
 void FileStore::removeLeftoverTemps() const {
@@ -188,6 +218,7 @@ void FileStore::removeLeftoverTemps() const {
 
 void FileStore::save(Clock::time_point now) {
   lastSave_ = now;
+  if (memoryOnly_) return;
   std::string problem = replaceFile(path_, formatProgress(entries()));
   if (problem.empty()) {
     markSaved();

@@ -14,13 +14,18 @@
 
 namespace engine {
 
+// Why `path` cannot be a progress file, or "" when it can: a regular file, or nothing yet. A
+// folder, a FIFO or a device is never opened for progress, written over or moved aside.
+std::string progressFileProblem(const std::filesystem::path& path);
+
 // Writes only touch memory. tick() saves when something changed and the save interval has passed
 // since the last attempt; flushNow() saves at once. A save writes a fresh temp file in the same
 // folder, syncs it and renames it over the old file, so a kill at any moment leaves the old
 // progress or the new, each whole. A file that does not load is reported, kept aside as
 // NAME.corrupt-YYYYMMDD-HHMMSS and play starts from empty progress. A failed save is reported
 // (once, until the problem changes or a save succeeds), stays in memory and is tried again at the
-// next due tick.
+// next due tick. A path that is no regular file (see progressFileProblem) is reported and left
+// alone: progress then lives in memory only.
 class FileStore : public MemoryStore {
  public:
   using Report = std::function<void(std::string_view line)>;
@@ -43,6 +48,7 @@ class FileStore : public MemoryStore {
  private:
   void load();
   void keepAside(std::string_view problem);
+  void refuseThePath(std::string_view problem);
   void removeLeftoverTemps() const;
   void save(Clock::time_point now);
   void say(const std::string& line) const;
@@ -52,6 +58,7 @@ class FileStore : public MemoryStore {
   Clock::duration saveInterval_;
   Clock::time_point lastSave_;
   std::string lastSaveProblem_;
+  bool memoryOnly_ = false;  // the path is no place for progress
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "engine/report_text.h"
+
 namespace engine {
 
 namespace {
@@ -35,14 +37,6 @@ bool isSavableKeyName(std::string_view name) {
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
       return false;
   return true;
-}
-
-std::string quotedForReport(std::string_view text) {
-  constexpr std::size_t kMaxShown = 40;
-  std::string shown = "'";
-  for (char c : text.substr(0, kMaxShown)) shown += (c >= ' ' && c <= '~') ? c : '?';
-  if (text.size() > kMaxShown) shown += "...";
-  return shown + "'";
 }
 
 std::string formatProgress(const ProgressEntries& entries) {

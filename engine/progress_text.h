@@ -23,9 +23,6 @@ using ProgressEntries = std::vector<std::pair<std::string, int>>;
 // True for a name the text form can hold: A-Z a-z 0-9 _, at least one character.
 bool isSavableKeyName(std::string_view name);
 
-// A piece of bad text, short and printable, fit for a one-line report.
-std::string quotedForReport(std::string_view text);
-
 // Leaves out entries whose names cannot be saved.
 std::string formatProgress(const ProgressEntries& entries);
 

@@ -10,10 +10,8 @@ RecordingLog::RecordingLog(Sink sink) : sink_(std::move(sink)) {}
 void RecordingLog::setSink(Sink sink) { sink_ = std::move(sink); }
 
 void RecordingLog::line(std::string_view text) {
-  lines_.emplace_back(text);
+  lines_.add(text);
   if (sink_) sink_(text);
 }
-
-std::vector<std::string> RecordingLog::take() { return std::exchange(lines_, {}); }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/recorded.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -21,11 +22,11 @@ class RecordingLog : public platform::Log {
   // An empty sink stops the echo; the lines are kept either way.
   void setSink(Sink sink);
   void line(std::string_view text) override;
-  // The lines logged since the last take, oldest first.
-  std::vector<std::string> take();
+  // The lines logged since the last take, oldest first (see Recorded).
+  std::vector<std::string> take(std::size_t* dropped = nullptr) { return lines_.take(dropped); }
 
  private:
-  std::vector<std::string> lines_;
+  Recorded lines_;
   Sink sink_;
 };
 

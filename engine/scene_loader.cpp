@@ -7,25 +7,13 @@
 #include <set>
 
 #include "engine/field_values.h"
+#include "engine/json_text.h"
 
 namespace engine {
 
 using nlohmann::json;
 
 namespace {
-
-std::string lineAndColumn(const std::string& text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 // Parses a JSON file; on failure adds one fault naming the place.
 bool parseJsonFile(const ContentFiles& files, const std::filesystem::path& file, json& out,
@@ -36,13 +24,8 @@ bool parseJsonFile(const ContentFiles& files, const std::filesystem::path& file,
     faults.push_back(where + ": cannot be read");
     return false;
   }
-  try {
-    out = json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    auto colon = what.rfind(": ");
-    faults.push_back(where + ": " + lineAndColumn(text, e.byte ? e.byte - 1 : 0) +
-                     ": bad JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+  if (std::string problem = parseJson(text, out); !problem.empty()) {
+    faults.push_back(where + ": " + problem);
     return false;
   }
   return true;
@@ -84,7 +67,7 @@ class Builder {
       if (!it->is_array())
         fault("", "'objects' must be a list");
       else
-        for (const json& node : *it) buildObject(node, nullptr, "");
+        for (const json& node : *it) buildObject(node, nullptr, "", 1);
     } else {
       fault("", "has no 'objects'");
     }
@@ -147,21 +130,20 @@ class Builder {
   }
 
   static bool readPair(const json& v, float& a, float& b) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    a = v[0].get<float>();
-    b = v[1].get<float>();
-    return true;
+    return v.is_array() && v.size() == 2 && jsonFloat(v[0], a) && jsonFloat(v[1], b);
   }
 
   static bool readPosition(const json& v, platform::Vec3& out) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
-    for (const auto& n : v)
-      if (!n.is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    platform::Vec3 read{0, 0, 0};
+    if (!jsonFloat(v[0], read.x) || !jsonFloat(v[1], read.y) ||
+        (v.size() == 3 && !jsonFloat(v[2], read.z)))
+      return false;
+    out = read;
     return true;
   }
 
-  void buildObject(const json& node, Object* parent, const std::string& parentPath) {
+  void buildObject(const json& node, Object* parent, const std::string& parentPath, int depth) {
     if (!node.is_object() || !node.contains("name") || !node["name"].is_string() ||
         node["name"].get<std::string>().empty()) {
       fault(parentPath.empty() ? "/" : parentPath, "an object without a 'name'");
@@ -183,8 +165,10 @@ class Builder {
     if (auto children = node.find("children"); children != node.end()) {
       if (!children->is_array())
         fault(path, "'children' must be a list");
+      else if (depth == kMaxObjectDepth && !children->empty())
+        fault(path, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
       else
-        for (const json& child : *children) buildObject(child, &object, path);
+        for (const json& child : *children) buildObject(child, &object, path, depth + 1);
     }
   }
 
@@ -202,8 +186,9 @@ class Builder {
         fault(path, "'position' must be [x, y] or [x, y, z]");
     }
     if (auto v = node.find("scale"); v != node.end()) {
-      if (v->is_number() && v->get<float>() > 0)
-        object.setScale(v->get<float>());
+      float scale = 0;
+      if (jsonFloat(*v, scale) && scale > 0)
+        object.setScale(scale);
       else
         fault(path, "'scale' must be a positive number");
     }
@@ -255,10 +240,11 @@ class Builder {
       static const json kNone;
       picture = v.contains("picture") ? &v["picture"] : &kNone;
       if (auto c = v.find("color"); c != v.end()) {
-        if (c->is_array() && c->size() == 4 &&
-            std::all_of(c->begin(), c->end(), [](const json& n) { return n.is_number(); }))
-          image.setColor({(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
-                          (*c)[3].get<float>()});
+        platform::Color color;
+        if (c->is_array() && c->size() == 4 && jsonFloat((*c)[0], color.r) &&
+            jsonFloat((*c)[1], color.g) && jsonFloat((*c)[2], color.b) &&
+            jsonFloat((*c)[3], color.a))
+          image.setColor(color);
         else
           fault(path, "image: 'color' must be [red, green, blue, alpha]");
       }

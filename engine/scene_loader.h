@@ -34,6 +34,10 @@ class ClassCatalog {
   std::vector<const platform::ClassInfo*> classes_;
 };
 
+// How deep objects may nest in a scene: the game's deepest object is 8 levels down, and every
+// object's path names all its ancestors.
+constexpr int kMaxObjectDepth = 24;
+
 struct LoadContext {
   const ContentFiles* files = nullptr;
   std::filesystem::path contentDir;

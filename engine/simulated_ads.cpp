@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/number_text.h"
+#include "engine/recorded.h"
 
 namespace engine {
 
@@ -156,7 +157,7 @@ struct AdSimulation {
 
   AdSimConfig config;
   double now = 0;
-  std::vector<std::string> calls;
+  Recorded calls;
   bool sceneHasRewarded = false;
   int nextId = 1;
   std::map<int, Rewarded> rewarded;
@@ -165,7 +166,7 @@ struct AdSimulation {
   std::map<PendingKey, Pending> pending;
   std::uint64_t nextOrder = 0;
 
-  void record(std::string_view call) { calls.emplace_back(call); }
+  void record(std::string_view call) { calls.add(call); }
 
   void schedule(int adId, RewardedEvent event, RewardedEventArgs args, double delay) {
     pending.emplace(PendingKey{now + delay, nextOrder++}, Pending{adId, event, std::move(args)});
@@ -348,8 +349,8 @@ void SimulatedAdClient::update(double now) { simulation_->update(now); }
 
 void SimulatedAdClient::beginScene() { simulation_->sceneHasRewarded = false; }
 
-std::vector<std::string> SimulatedAdClient::takeCalls() {
-  return std::exchange(simulation_->calls, {});
+std::vector<std::string> SimulatedAdClient::takeCalls(std::size_t* dropped) {
+  return simulation_->calls.take(dropped);
 }
 
 bool SimulatedAdClient::bannerShowing() const {

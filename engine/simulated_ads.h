@@ -54,7 +54,7 @@ class SimulatedAdClient : public platform::AdClient {
   void beginScene();
 
   // The calls made since the last take, as short names such as "rewarded.load".
-  std::vector<std::string> takeCalls();
+  std::vector<std::string> takeCalls(std::size_t* dropped = nullptr);
   // A live banner has been loaded and not destroyed: it is up, as on a phone, shown or not.
   bool bannerShowing() const;
   // A live interstitial has been loaded and not shown since.

@@ -3,11 +3,15 @@
 #include "apps/cli/inspect.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
 #include "engine/field_values.h"
+#include "engine/json_text.h"
 #include "engine/number_text.h"
+#include "engine/report_text.h"
 
 namespace cli {
 
@@ -36,9 +40,11 @@ struct Target {
 template <class Number>
 bool parseNumber(std::string_view text, Number& out) {
   if constexpr (std::is_floating_point_v<Number>) {
+    // Only finite numbers the type holds: "nan", "inf" and 1e300 are refused, not cast.
     const auto number = engine::parseDecimal(text);
-    if (number) out = static_cast<Number>(*number);
-    return number.has_value();
+    if (!number || !(std::fabs(*number) <= std::numeric_limits<Number>::max())) return false;
+    out = static_cast<Number>(*number);
+    return true;
   } else {
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
@@ -150,7 +156,7 @@ std::string setProperty(engine::Engine& engine, Object& o, const std::string& pr
       return "";
     }
     const auto* picture = engine.pictures().find(value);
-    if (!picture) return "no picture named '" + value + "'";
+    if (!picture) return "no picture named " + engine::quotedForReport(value);
     o.image()->setPicture(picture);
     return "";
   }
@@ -180,13 +186,15 @@ std::string toJson(FieldKind kind, const std::string& text, nlohmann::json& out)
   switch (kind) {
     case FieldKind::Int: {
       int n;
-      if (!parseNumber(std::string_view(text), n)) return "expects an integer, got '" + text + "'";
+      if (!parseNumber(std::string_view(text), n))
+        return "expects an integer, got " + engine::quotedForReport(text);
       out = n;
       return "";
     }
     case FieldKind::Float: {
       float f;
-      if (!parseNumber(std::string_view(text), f)) return "expects a number, got '" + text + "'";
+      if (!parseNumber(std::string_view(text), f))
+        return "expects a number, got " + engine::quotedForReport(text);
       out = f;
       return "";
     }
@@ -196,8 +204,8 @@ std::string toJson(FieldKind kind, const std::string& text, nlohmann::json& out)
     case FieldKind::IntList:
     case FieldKind::ObjectList:
     case FieldKind::PictureList:
-      out = nlohmann::json::parse(text, nullptr, false);
-      if (out.is_discarded()) return "expects a JSON list such as [1, 2, 3]";
+      if (auto problem = engine::parseJson(text, out); !problem.empty())
+        return "expects a JSON list such as [1, 2, 3]: " + problem;
       return "";
     default:
       out = text == "-" ? nlohmann::json() : nlohmann::json(text);

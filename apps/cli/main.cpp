@@ -36,10 +36,12 @@ int check(const std::string& contentDir) {
   engine::RecordingAudio audio;
   engine::ClassCatalog classes(game::allClasses());
   engine::Engine e(contentDir, classes, {&store, &browser, &log, &ads, &audio});
-  const auto names = e.sceneNames();
-  std::size_t faults = 0;
+  std::vector<std::string> indexFaults;
+  const auto names = e.sceneNames(&indexFaults);
+  for (const auto& fault : indexFaults) std::cout << fault << '\n';
+  std::size_t faults = indexFaults.size();
   if (names.empty()) {
-    std::cout << contentDir << "/scenes/index.json: names no scene\n";
+    if (!faults) std::cout << contentDir << "/scenes/index.json: names no scene\n";
     return 1;
   }
   for (const auto& name : names)
@@ -84,9 +86,10 @@ int main(int argc, char** argv) {
     else if (flag == "--script")
       script = *v;
     else if (flag == "--dt") {
-      // The whole text must be the number ("0.5abc" is refused); anything else becomes 0, which
-      // the runner refuses with its own message.
-      options.dt = static_cast<float>(engine::parseDecimal(*v).value_or(0));
+      // The whole text must be the number ("0.5abc" is refused); anything else, or a number out
+      // of range, becomes 0, which the runner refuses with its own message.
+      const double dt = engine::parseDecimal(*v).value_or(0);
+      options.dt = dt > 0 && dt <= 1 ? static_cast<float>(dt) : 0;
     } else {
       std::cerr << "escape: unknown flag " << flag << '\n' << kUsage;
       return 2;
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
   }
   if (script.empty()) return runner->executeAll(std::cin, std::cout);
   std::ifstream in(script);
-  if (!in) {
+  if (!in || std::filesystem::is_directory(script)) {
     std::cerr << "escape: cannot read script " << script << '\n';
     return 1;
   }

@@ -10,6 +10,7 @@
 #include "apps/cli/inspect.h"
 #include "engine/field_values.h"
 #include "engine/file_store.h"
+#include "engine/report_text.h"
 #include "engine/store_path.h"
 #include "game/classes.h"
 
@@ -43,6 +44,25 @@ std::string joined(const std::vector<std::string>& items, const char* separator,
   return out;
 }
 
+// A recorder's answer: its entries comma separated, led by how many older ones it had to drop.
+std::string recordedAnswer(const std::vector<std::string>& entries, std::size_t dropped) {
+  const std::string list = joined(entries, ",", "none");
+  return dropped ? "dropped " + std::to_string(dropped) + ": " + list : list;
+}
+
+// Reads one line into `line` (without its newline), refusing to read more than kMaxLineBytes.
+enum class LineRead { Line, End, TooLong };
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (std::streambuf* buffer = in.rdbuf();;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
@@ -70,8 +90,6 @@ bool parseNumber(const std::string& text, Number& out) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-constexpr long kMaxFrames = 10'000'000;
-
 }  // namespace
 
 std::unique_ptr<Runner> Runner::create(const RunOptions& options, std::string& error) {
@@ -88,12 +106,17 @@ std::unique_ptr<Runner> Runner::create(const RunOptions& options, std::string& e
   }
   r->ads_ = std::make_unique<engine::SimulatedAdClient>(*config);
   auto report = [](std::string_view line) { std::cerr << line << std::endl; };
-  if (options.memoryStore)
+  if (options.memoryStore) {
     r->store_ = std::make_unique<engine::MemoryStore>();
-  else
-    r->store_ = std::make_unique<engine::FileStore>(
-        options.storeFile ? std::filesystem::path(*options.storeFile) : engine::defaultStorePath(),
-        report);
+  } else {
+    const std::filesystem::path file =
+        options.storeFile ? std::filesystem::path(*options.storeFile) : engine::defaultStorePath();
+    if (auto problem = engine::progressFileProblem(file); !problem.empty()) {
+      error = "--store " + file.string() + ": " + problem;
+      return nullptr;
+    }
+    r->store_ = std::make_unique<engine::FileStore>(file, report);
+  }
   if (options.openPages) {
     static engine::SystemBrowser system(r->log_);
     r->browser_ = std::make_unique<BothBrowsers>(r->recordedPages_, system);
@@ -114,8 +137,16 @@ Runner::~Runner() = default;
 
 int Runner::executeAll(std::istream& in, std::ostream& out) {
   int status = 0;
-  for (std::string line; std::getline(in, line);)
+  std::string line;
+  for (LineRead read; (read = readLine(in, line)) != LineRead::End;) {
+    if (read == LineRead::TooLong) {
+      // What follows may never end (a device, a stream without newlines): the script stops here.
+      out << "error: line too long (more than " << kMaxLineBytes
+          << " bytes): " << engine::quotedForReport(line) << std::endl;
+      return 1;
+    }
     if (!execute(line, out)) status = 1;
+  }
   return status;
 }
 
@@ -145,6 +176,13 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
   };
   engine::Engine& e = *engine_;
   const std::string& command = w[0];
+  // Names, paths, counts and keys are short; only the value of `set` may be long. Longer words
+  // name nothing and are refused before any lookup quotes them back.
+  const std::size_t namedWords = command == "set" ? std::min<std::size_t>(w.size(), 2) : w.size();
+  for (std::size_t i = 0; i < namedWords; ++i)
+    if (w[i].size() > kMaxWordBytes)
+      return error(engine::quotedForReport(w[i]) + " is longer than " +
+                   std::to_string(kMaxWordBytes) + " bytes");
 
   if (command == "frames" || command == "advance") {
     if (auto u = expect(2, command == "frames" ? "frames N" : "advance SECONDS"); !u.empty())
@@ -152,11 +190,18 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
     long frames = 0;
     double seconds = 0;
     if (command == "frames" ? !parseNumber(w[1], frames) || frames < 0
-                            : !parseNumber(w[1], seconds) || seconds < 0)
+                            : !parseNumber(w[1], seconds) || !(seconds >= 0))
       return error("'" + w[1] + "' is no count");
-    if (command == "advance") frames = static_cast<long>(std::ceil(seconds / options_.dt - 1e-6));
-    if (frames > kMaxFrames) return error("at most " + std::to_string(kMaxFrames) + " frames");
-    for (long i = 0; i < frames; ++i) e.frame(options_.dt);
+    // Counted in double first: a huge or infinite time must be refused before it becomes a
+    // frame count.
+    const double count =
+        command == "frames" ? static_cast<double>(frames) : std::ceil(seconds / options_.dt - 1e-6);
+    if (!(count <= kMaxFrames))
+      return error("at most " + std::to_string(kMaxFrames) + " frames" +
+                   (command == "advance" ? " (" + engine::formatFloat(kMaxFrames * options_.dt) +
+                                               " seconds at this --dt)"
+                                         : ""));
+    for (long i = 0; i < static_cast<long>(count); ++i) e.frame(options_.dt);
     return "ok";
   }
   if (command == "load") {
@@ -167,7 +212,8 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
   if (command == "scene") return e.scene()->name;
   if (command == "tap") {
     float x, y;
-    if (w.size() != 3 || !parseNumber(w[1], x) || !parseNumber(w[2], y))
+    if (w.size() != 3 || !parseNumber(w[1], x) || !parseNumber(w[2], y) || !std::isfinite(x) ||
+        !std::isfinite(y))
       return error("usage: tap X Y");
     e.tap(x, y);
     return "ok";
@@ -215,7 +261,7 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
     }
     if (sub == "set" && w.size() == 4) {
       int value;
-      if (!parseNumber(w[3], value)) return error("'" + w[3] + "' is no integer");
+      if (!parseNumber(w[3], value)) return error(engine::quotedForReport(w[3]) + " is no integer");
       store_->write(w[2], value);
       return "ok";
     }
@@ -231,12 +277,18 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
     }
     return error("usage: store get KEY | store set KEY N | store erase | store dump");
   }
-  if (command == "sounds") return joined(audio_.take(), ",", "none");
-  if (command == "opened") return joined(recordedPages_.take(), ",", "none");
-  if (command == "ads") return joined(ads_->takeCalls(), ",", "none");
+  std::size_t dropped = 0;
+  std::vector<std::string> taken;
+  if (command == "sounds" || command == "opened" || command == "ads") {
+    taken = command == "sounds"   ? audio_.take(&dropped)
+            : command == "opened" ? recordedPages_.take(&dropped)
+                                  : ads_->takeCalls(&dropped);
+    return recordedAnswer(taken, dropped);
+  }
   if (command == "log") {
-    extra = log_.take();
-    return std::to_string(extra.size());
+    extra = log_.take(&dropped);
+    return std::to_string(extra.size()) +
+           (dropped ? " (" + std::to_string(dropped) + " earlier lines dropped)" : "");
   }
   return error("unknown command '" + command + "'");
 }

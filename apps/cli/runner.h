@@ -19,6 +19,12 @@
 
 namespace cli {
 
+// Limits on what the runner reads, so that hostile input ends in one error line: a script line
+// (a `set` value included), any other word of a command, and the frames one command may run.
+constexpr std::size_t kMaxLineBytes = 65536;
+constexpr std::size_t kMaxWordBytes = 256;
+constexpr long kMaxFrames = 10'000'000;
+
 struct RunOptions {
   std::string contentDir;
   std::string scene = "TitleScene";

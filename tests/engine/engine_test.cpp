@@ -193,6 +193,18 @@ TEST_F(EngineTest, AButtonRunsAllItsHandlersInSceneOrder) {
   EXPECT_EQ(trace(), (std::vector<std::string>{"B:Ping", "A:Ping"}));
 }
 
+// A component whose object is hidden never started: its fields that start fills are unset, so
+// neither a button bound to it nor a call reaches its handlers.
+TEST_F(EngineTest, AHandlerOfAComponentThatNeverStartedIsNotRun) {
+  auto& e = start(probe("A") + "," + probe("B", "", R"(, "active": false)") +
+                  R"(, {"name": "Both", "size": [10, 10], "button": ["B.Ping", "A.Ping"]})");
+  EXPECT_EQ(e.engine.press("Both"), "");
+  EXPECT_EQ(e.engine.callHandler("B", "Ping"),
+            "Probe on 'B' has not started: its object is not shown");
+  EXPECT_EQ(e.engine.callHandler("A", "Ping"), "");  // started by the call, as by a tap
+  EXPECT_EQ(trace(), (std::vector<std::string>{"A:start", "A:Ping", "A:Ping"}));
+}
+
 TEST_F(EngineTest, ScaleAndNestingPlaceRectanglesOnScreen) {
   auto& e = start(R"({"name": "Bar", "position": [0, -540], "scale": 2, "children": [
       {"name": "Slot", "position": [50, 10], "size": [30, 20], "image": "p"}]})");

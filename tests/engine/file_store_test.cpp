@@ -248,17 +248,33 @@ TEST_F(FileStoreTest, KeptFilesNeverReplaceEachOther) {
   EXPECT_EQ(reports_.size(), 2u);
 }
 
-TEST_F(FileStoreTest, UnreadablePathIsReportedAndMovedAside) {
-  fs::create_directory(path_);
-  auto store = open();
-  ASSERT_EQ(reports_.size(), 1u);
-  EXPECT_NE(reports_[0].find(path_.string()), std::string::npos) << reports_[0];
-  EXPECT_EQ(keptAside().size(), 1u);
-
-  store->write("wallNo", 1);
-  store->flushNow();
-  EXPECT_EQ(open()->read("wallNo"), 1);
-  EXPECT_EQ(reports_.size(), 1u);
+// Something else than a file in the store's place (a folder, a FIFO that would hang a read) is
+// the user's: it is reported, never opened for progress, written over or moved aside.
+TEST_F(FileStoreTest, APathThatIsNoRegularFileIsLeftAloneAndProgressStaysInMemory) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, make] : cases) {
+    fs::remove_all(path_);
+    reports_.clear();
+    make(path_);
+    const fs::file_type type = fs::status(path_).type();
+    EXPECT_NE(progressFileProblem(path_), "") << what;
+    {
+      auto store = open();
+      store->write("wallNo", 1);
+      store->flushNow();
+      EXPECT_EQ(store->read("wallNo"), 1) << what;
+    }
+    ASSERT_EQ(reports_.size(), 1u) << what;
+    EXPECT_NE(reports_[0].find(path_.string() + ": "), std::string::npos) << reports_[0];
+    EXPECT_NE(reports_[0].find("kept in memory only"), std::string::npos) << reports_[0];
+    EXPECT_EQ(fs::status(path_).type(), type) << what;
+    EXPECT_TRUE(keptAside().empty()) << what;
+  }
+  fs::remove_all(path_);
+  EXPECT_EQ(progressFileProblem(path_), "");  // nothing there yet: a first start
 }
 
 struct BlockCase {

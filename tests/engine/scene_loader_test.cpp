@@ -108,6 +108,13 @@ TEST_F(SceneLoaderTest, EachFaultIsOneLineNamingFileObjectAndField) {
        "/Root/Knob: duplicate name 'Knob': the game finds objects by name"},
       {"unknown object key", scene("", "[]", R"(, {"name": "K", "colour": 1})"),
        "/Root/K: unknown key 'colour'"},
+      // Numbers a double holds but the field's type does not: refused, never cast.
+      {"a float beyond a float", scene(R"("speed": 1e300)"),
+       "/Root/Holder: field 'Probe.speed' (float): expects a number in range, got 1e+300"},
+      {"a position beyond a float", scene("", "[]", R"(, {"name": "P", "position": [1e39, 0]})"),
+       "/Root/P: 'position' must be [x, y] or [x, y, z]"},
+      {"an integer beyond a long", scene(R"("count": 18446744073709551615)"),
+       "/Root/Holder: field 'Probe.count' (integer): expects an integer in range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
