@@ -18,9 +18,7 @@ need_tool() {  # need_tool PROGRAM PACKAGE; PROGRAM may be a path
 need_tool /usr/bin/time time
 need_tool jq jq
 
-# -O2 rather than CMake's -O3: g++ 12 at -O3 reports a false -Wrestrict inside std::string's
-# concatenation, which -Werror turns into a failed build of the engine.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DESCAPE_WERROR=ON \
   -DESCAPE_TESTS=OFF -DESCAPE_BENCH=ON > "$work/configure.log" || { cat "$work/configure.log"; exit 1; }
 cmake --build "$build" -j8 --target escape_bench escape > "$work/build.log" ||
   { tail -50 "$work/build.log"; exit 1; }
