@@ -14,6 +14,6 @@ command -v emcmake >/dev/null || {
   exit 1
 }
 emcmake cmake -S "$repo" -B "$site/.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DESCAPE_WEB_SITE="$site" -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF >/dev/null
+  -DESCAPE_WEB_SITE="$site" -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF -DESCAPE_WERROR=ON >/dev/null
 cmake --build "$site/.cmake" -j"$(nproc)"
 echo "build-web: the site is in $site"
