@@ -206,13 +206,24 @@ Engine::TapResult Engine::tap(float x, float y) {
   // the first frame is drawn before anything can be touched.
   runStartSteps();
   TapResult result = hit(x, y);
+  Object* button = result.receiver && result.receiver->hasButton() ? result.receiver : nullptr;
+  if (button) tellWatchers(*button, &platform::TapWatcher::buttonTapping);
   if (result.receiver)
     for (const ButtonBinding& b : result.receiver->bindings())
       // A handler whose component never started (its object hidden) would find its fields unset.
       if (hasStarted(*b.target))
         guarded(*b.target, "button",
                 [&] { b.target->classInfo().methods()[b.method].call(*b.target); });
+  if (button) tellWatchers(*button, &platform::TapWatcher::buttonTapped);
   return result;
+}
+
+void Engine::tellWatchers(Object& button,
+                          void (platform::TapWatcher::*hear)(platform::SceneObject&)) {
+  for (const Slot& s : slots_)
+    if (s.started && s.object->isShown())
+      if (auto* watcher = dynamic_cast<platform::TapWatcher*>(s.component))
+        guarded(*s.component, "tap watch", [&] { (watcher->*hear)(button); });
 }
 
 Engine::TapResult Engine::hit(float x, float y) {

@@ -124,6 +124,8 @@ class Engine final : public platform::Host {
   bool hasStarted(const platform::Component& component) const;
   void runFrameSteps();
   void runDueCalls();
+  // Tells every shown, started TapWatcher that `button` is taking a tap (or has taken it).
+  void tellWatchers(Object& button, void (platform::TapWatcher::*hear)(platform::SceneObject&));
   void buildDisplayList();
   void noteChanges();
   void paint(const Object& object, Placement parent, Rect clip);

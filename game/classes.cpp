@@ -7,6 +7,7 @@
 #include "game/scene/ignore_touch.h"
 #include "game/ads/review_manager.h"
 #include "game/demo/demo_board.h"
+#include "game/feedback/feedback.h"
 #include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
@@ -19,7 +20,8 @@ std::vector<const platform::ClassInfo*> allClasses() {
   return {&fadein::registry(),      &fadeout::registry(),           &IgnoreTouch::registry(),
           &DemoBoard::registry(),   &TitleManager::registry(),      &MoveManager::registry(),
           &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry(),
-          &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry()};
+          &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry(),
+          &Feedback::registry()};
 }
 
 }  // namespace game

@@ -89,4 +89,14 @@ class TouchFilter {
   virtual bool acceptsTouch(float screenX, float screenY) const = 0;
 };
 
+// A component that hears of every tap a button takes, just before and just after the button's
+// handlers run (the feedback caption, which answers a tap that changed nothing). Only shown,
+// started components hear; a tap that reaches no button is not told.
+class TapWatcher {
+ public:
+  virtual ~TapWatcher() = default;
+  virtual void buttonTapping(SceneObject& button) = 0;
+  virtual void buttonTapped(SceneObject& button) = 0;
+};
+
 }  // namespace platform

@@ -114,6 +114,12 @@ make_click() {
   shape click lowpass 5000 fade q 0.001 -0 0.02
 }
 
+# A tap that changed nothing: one soft, low wooden tok, quieter and duller than a click.
+make_nudge() {
+  knock nudge 260 620 0.09
+  shape nudge lowpass 1800 fade q 0.002 -0 0.04
+}
+
 # Two knocks on wood.
 make_knock() {
   knock knock.one 190 520 0.14
@@ -317,10 +323,12 @@ make_bgm() {
   mix bgm bgm.head@0 bgm.tail@0
 }
 
-# The clips in the order they are made; the music sits under the rest.
+# The clips in the order they are made; the music sits under the rest, the nudge under the taps.
+# Names given on the command line make only those clips.
 SOUNDS=(click knock paper book cushion slide creak unlock final_unlock get fire water sake screw
-  start clear bgm)
-declare -A LOUDNESS=([bgm]=-21)
+  start clear bgm nudge)
+declare -A LOUDNESS=([bgm]=-21 [nudge]=-19)
+(($#)) && SOUNDS=("$@")
 for name in "${SOUNDS[@]}"; do
   "make_$name"
   finish "$name" "${LOUDNESS[$name]:-$LOUD}"

@@ -2,10 +2,12 @@
 // command line of the protocol.
 #include "apps/cli/runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "apps/cli/inspect.h"
 #include "engine/field_values.h"
@@ -13,6 +15,7 @@
 #include "engine/report_text.h"
 #include "engine/store_path.h"
 #include "game/classes.h"
+#include "game/feedback/feedback.h"
 
 namespace cli {
 
@@ -88,6 +91,37 @@ template <class Number>
 bool parseNumber(const std::string& text, Number& out) {
   auto result = std::from_chars(text.data(), text.data() + text.size(), out);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The feedback caption's object: its sound is reported with its line on `feedback`, not among the
+// game's sounds, so that a tap answered by a caption leaves `sounds` as it was.
+constexpr std::string_view kFeedbackObject = "Feedback";
+constexpr std::string_view kLinePrefix = "game_say_";
+
+std::vector<std::string> withoutFeedback(std::vector<std::string> sounds) {
+  std::erase_if(sounds, [](const std::string& s) {
+    return s.size() > kFeedbackObject.size() &&
+           s.compare(0, kFeedbackObject.size(), kFeedbackObject) == 0 &&
+           s[kFeedbackObject.size()] == ':';
+  });
+  return sounds;
+}
+
+// The lines the caption said since last asked, by their name in the feedback table.
+std::vector<std::string> takeFeedback(engine::Engine& e) {
+  std::vector<std::string> lines;
+  engine::Object* holder = e.object(kFeedbackObject);
+  auto* feedback = holder ? holder->getComponent<game::Feedback>() : nullptr;
+  if (!feedback) return lines;
+  std::string said = std::exchange(feedback->said, {});
+  for (std::size_t at = 0; at < said.size();) {
+    std::size_t end = std::min(said.find(',', at), said.size());
+    std::string line = said.substr(at, end - at);
+    if (line.rfind(kLinePrefix, 0) == 0) line.erase(0, kLinePrefix.size());
+    lines.push_back(std::move(line));
+    at = end + 1;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -280,11 +314,12 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
   std::size_t dropped = 0;
   std::vector<std::string> taken;
   if (command == "sounds" || command == "opened" || command == "ads") {
-    taken = command == "sounds"   ? audio_.take(&dropped)
+    taken = command == "sounds"   ? withoutFeedback(audio_.take(&dropped))
             : command == "opened" ? recordedPages_.take(&dropped)
                                   : ads_->takeCalls(&dropped);
     return recordedAnswer(taken, dropped);
   }
+  if (command == "feedback") return joined(takeFeedback(e), ",", "none");
   if (command == "log") {
     extra = log_.take(&dropped);
     return std::to_string(extra.size()) +

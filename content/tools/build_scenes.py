@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import feedback  # noqa: E402
 import items  # noqa: E402
 import locks  # noqa: E402
 import nav  # noqa: E402
@@ -23,7 +24,8 @@ import art  # noqa: E402
 from scenekit import (CONTENT, PICTURE_BUDGET, TITLE_PICTURE_BUDGET, Scene,  # noqa: E402
                       write_if_changed)
 
-ROOMS = (items, locks, sequences)  # after nav, which builds the board and the managers
+# After nav, which builds the board and the managers; feedback last, as it answers every button.
+ROOMS = (items, locks, sequences, feedback)
 SCENE_FILES = {"TitleScene": "title.json", "GameScene": "game.json"}
 
 

@@ -45,7 +45,7 @@ def write_if_changed(path, data):
 
 # The game's clips, made by scripts/make-sounds.sh.
 SOUND_CLIPS = ("click", "knock", "paper", "book", "cushion", "slide", "creak", "unlock",
-               "final_unlock", "get", "fire", "water", "sake", "screw", "start", "clear", "bgm")
+               "final_unlock", "get", "fire", "water", "sake", "screw", "start", "clear", "bgm", "nudge")
 
 
 def sound_file(clip):

@@ -105,6 +105,14 @@ struct TestEngine {
     return *found;
   }
 
+  // The one-shots played since last asked, leaving out the feedback caption's nudge (it answers
+  // a tap that changed nothing; the feedback tests listen for it).
+  std::vector<std::string> gameSounds() {
+    std::vector<std::string> played = audio.take();
+    std::erase_if(played, [](const std::string& s) { return s.rfind("Feedback:", 0) == 0; });
+    return played;
+  }
+
   engine::MemoryStore store;
   engine::RecordingLog log;
   engine::RecordingBrowser browser;

@@ -169,6 +169,7 @@ PATTERNS = [
     (r"game_nav_Turn(Left|Right)Button", lambda m, w, h: ui.nav_button(w, h, m[1].lower())),
     (r"game_nav_BackButton", lambda m, w, h: ui.nav_button(w, h, "back")),
     (r"game_no_back", lambda m, w, h: ui.no_back(w, h)),
+    (r"game_say_(\w+)", lambda m, w, h: ui.caption(m[1], w, h)),
     (r"game_Menu_Go", lambda m, w, h: ui.menu_panel(w, h)),
     (r"game_bgm_(on|off)", lambda m, w, h: ui.music_switch(w, h, m[1] == "on")),
     (r"game_KouryakuCheck_Go", lambda m, w, h: ui.hint_check(w, h)),

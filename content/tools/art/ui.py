@@ -169,6 +169,34 @@ def nav_button(w, h, which):
     return d.svg()
 
 
+def feedback_lines():
+    """The feedback lines of the design: {id: text}."""
+    import json
+    from pathlib import Path
+
+    path = Path(__file__).resolve().parents[2] / "design" / "feedback.json"
+    return json.loads(path.read_text(encoding="utf-8"))["lines"]
+
+
+def caption(line, w, h):
+    """The caption strip: a line of the feedback table in white on a dark ink band with a thin
+    gold rule, in one or two lines as the width asks."""
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.INK, rx=16, fill_opacity=.88)
+    d.rect(8, 8, w - 16, h - 16, "none", rx=12, stroke=P.GOLD, stroke_width=1.5,
+           stroke_opacity=.8)
+    text = feedback_lines()[line]
+    size = 28
+    lines = T.wrap(text, w - 60, size, "bold")
+    if len(lines) > 1:
+        size = 24
+        lines = T.wrap(text, w - 60, size, "bold")
+    top = h / 2 - (len(lines) - 1) * size * .62 + size * .36
+    for k, part in enumerate(lines):
+        T.draw(d, part, w / 2, top + k * size * 1.24, size, P.WHITE, "bold", "middle")
+    return d.svg()
+
+
 def no_back(w, h):
     d = Doc(w, h, (0, 0, w, h))
     d.rect(0, 0, w, h, P.SHADOW, rx=h / 2, fill_opacity=.55)

@@ -89,7 +89,7 @@ class ItemSceneTest : public ::testing::Test {
     return picture ? picture->name() : "-";
   }
 
-  std::vector<std::string> sounds() { return t.audio.take(); }
+  std::vector<std::string> sounds() { return t.gameSounds(); }
   std::string played(platform::SoundRef clip) { return "ItemManager:" + clip->name(); }
 
   // Every integer and integer list entry of both managers, the frame, the close-up (where the

@@ -57,7 +57,7 @@ class SceneTest : public ::testing::Test {
     ASSERT_EQ(t.engine.callHandler("MoveManager", handler), "") << handler;
   }
   platform::Vec3 board() { return mm().move->localPosition(); }
-  std::vector<std::string> sounds() { return t.audio.take(); }
+  std::vector<std::string> sounds() { return t.gameSounds(); }
   std::string played(platform::SoundRef clip) { return "MoveManager:" + clip->name(); }
 
   testing_support::TestEngine t;
