@@ -169,23 +169,14 @@ def nav_button(w, h, which):
     return d.svg()
 
 
-def feedback_lines():
-    """The feedback lines of the design: {id: text}."""
-    import json
-    from pathlib import Path
-
-    path = Path(__file__).resolve().parents[2] / "design" / "feedback.json"
-    return json.loads(path.read_text(encoding="utf-8"))["lines"]
-
-
 def caption(line, w, h):
-    """The caption strip: a line of the feedback table in white on a dark ink band with a thin
-    gold rule, in one or two lines as the width asks."""
+    """The caption strip: a feedback line (content/text's `feedback.<line>`) in white on a dark
+    ink band with a thin gold rule, in one or two lines as the width asks."""
     d = Doc(w, h, (0, 0, w, h))
     d.rect(2, 2, w - 4, h - 4, P.INK, rx=16, fill_opacity=.88)
     d.rect(8, 8, w - 16, h - 16, "none", rx=12, stroke=P.GOLD, stroke_width=1.5,
            stroke_opacity=.8)
-    text = feedback_lines()[line]
+    text = T.say(f"feedback.{line}")
     size = 28
     lines = T.wrap(text, w - 60, size, "bold")
     if len(lines) > 1:
