@@ -7,6 +7,7 @@
 #include "game/scene/ignore_touch.h"
 #include "game/ads/review_manager.h"
 #include "game/demo/demo_board.h"
+#include "game/feedback/code_echo.h"
 #include "game/feedback/feedback.h"
 #include "game/items/item_manager.h"
 #include "game/locks/button_pass_manager.h"
@@ -21,7 +22,7 @@ std::vector<const platform::ClassInfo*> allClasses() {
           &DemoBoard::registry(),   &TitleManager::registry(),      &MoveManager::registry(),
           &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry(),
           &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry(),
-          &Feedback::registry()};
+          &Feedback::registry(), &CodeEcho::registry()};
 }
 
 }  // namespace game

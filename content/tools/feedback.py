@@ -7,6 +7,7 @@ it sees all buttons.
 
 import json
 
+import art
 from scenekit import CONTENT, obj
 
 FEEDBACK = json.loads((CONTENT / "design" / "feedback.json").read_text(encoding="utf-8"))
@@ -45,6 +46,29 @@ def buttons(node):
         yield from buttons(child)
 
 
+def add_echo(scene, board, row, handlers):
+    """The code panel of a button-sequence lock, where its drawing places it: a strip of marks
+    that echo the buttons entered, driven by a CodeEcho of its own."""
+    lock, view, length = row["lock"], row["view"], row["length"]
+    name = f"Echo_{lock}"
+    (x, y), (w, h) = art.spot(view, name)
+    # The marks fill the panel's cells: inside its 7-unit rim, 4 units apart (art: echo_panel).
+    cell_w = (w - 14) / length
+    symbols = [scene.art(f"game_echo_{lock}_{b}", cell_w - 8, h - 22) for b in (1, 2)]
+    marks = [obj(f"{name}_{k}", position=(round(7 + cell_w * (k + .5) - w / 2), 0),
+                 size=(round(cell_w - 8), h - 22), image=symbols[0], active=False, touch=False)
+             for k in range(length)]
+    board.place(view, obj(name, size=(w, h), image=scene.art(f"game_echo_panel_{length}", w, h),
+                          touch=False, children=marks), at=(x, y))
+    locks = scene.component("ButtonPassManager", "ButtonPassManager")
+    scene.component(name, "CodeEcho").update({
+        "buttons": [handlers[b] for b in row["buttons"]], "window": f"{lock}_Go",
+        "idle": locks[f"{lock}_Sp"][0], "marks": [m["name"] for m in marks], "symbols": symbols,
+        "length": length, "codeFrom": "ButtonPassManager", "viewFrom": "MoveManager",
+        "view": view,
+    })
+
+
 def add(scene, board, layout):
     kinds = button_kinds(layout)
     caption = scene.add(obj("Caption", position=CAPTION_AT, size=CAPTION_SIZE,
@@ -60,13 +84,17 @@ def add(scene, board, layout):
             lines.append(line_picture(scene, line_of(handler, kinds)))
     when = FEEDBACK["when"]
     for row in when:
-        if not scene.has(row["object"]) or row["shows"] not in scene.pictures:
+        shows = row.get("shows")
+        if not scene.has(row["object"]) or (shows and shows not in scene.pictures):
             raise ValueError(f"feedback.json: 'when' row {row} names no object or picture")
     handlers = {b["button"][0].split(".", 1)[1]: b["name"] for r in scene.roots for b in buttons(r)}
+    for row in FEEDBACK["echoes"]:
+        add_echo(scene, board, row, handlers)
     fields.update({
         "whenPlaces": [handlers[row["handler"]] for row in when],
         "whenObjects": [row["object"] for row in when],
-        "whenPictures": [row["shows"] for row in when],
+        "whenShown": [row["shown"] for row in when],
+        "whenPictures": [row.get("shows") for row in when],
         "whenLines": [line_picture(scene, row["line"]) for row in when],
         "places": places, "lines": lines, "otherwise": line_picture(scene, FEEDBACK["otherwise"]),
         "watched": ["MoveManager", "ItemManager", "ButtonPassManager"],

@@ -14,6 +14,7 @@ const platform::ClassInfo& Feedback::registry() {
                                               .field("otherwise", &Feedback::otherwise)
                                               .field("whenPlaces", &Feedback::whenPlaces)
                                               .field("whenObjects", &Feedback::whenObjects)
+                                              .field("whenShown", &Feedback::whenShown)
                                               .field("whenPictures", &Feedback::whenPictures)
                                               .field("whenLines", &Feedback::whenLines)
                                               .field("watched", &Feedback::watched)
@@ -42,9 +43,11 @@ void Feedback::buttonTapped(platform::SceneObject& button) {
 platform::PictureRef Feedback::lineFor(const platform::SceneObject& button) const {
   for (std::size_t i = 0; i < whenPlaces.size(); ++i) {
     platform::SceneObject* shower = whenObjects[i];
-    if (whenPlaces[i] == &button && shower && shower->image() &&
-        shower->image()->picture() == whenPictures[i])
-      return whenLines[i];
+    if (whenPlaces[i] != &button || !shower || shower->activeSelf() != (whenShown[i] != 0))
+      continue;
+    const bool pictureHolds =
+        !whenPictures[i] || (shower->image() && shower->image()->picture() == whenPictures[i]);
+    if (pictureHolds) return whenLines[i];
   }
   for (std::size_t i = 0; i < places.size(); ++i)
     if (places[i] == &button) return lines[i];

@@ -28,10 +28,12 @@ class Feedback : public platform::ComponentOf<Feedback>, public platform::TapWat
   platform::ObjectList places{kMaxPlaces};
   platform::PictureList lines{kMaxPlaces};
   platform::PictureRef otherwise = nullptr;
-  // Lines that depend on what a place shows: a tap on whenPlaces[i] while whenObjects[i] shows
-  // whenPictures[i] says whenLines[i] instead (an empty bar slot against a selected one).
+  // Lines that depend on what the scene shows: a tap on whenPlaces[i] while whenObjects[i] is
+  // shown (whenShown[i] 1) or hidden (0), and, where whenPictures[i] names one, shows that
+  // picture, says whenLines[i] instead (an empty bar slot, a lock tried once its clockwork turns).
   platform::ObjectList whenPlaces{kMaxWhen};
   platform::ObjectList whenObjects{kMaxWhen};
+  platform::IntList whenShown{kMaxWhen};
   platform::PictureList whenPictures{kMaxWhen};
   platform::PictureList whenLines{kMaxWhen};
   // The manager objects whose state a tap may change; each carries the manager of its own name.

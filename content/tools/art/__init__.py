@@ -170,6 +170,8 @@ PATTERNS = [
     (r"game_nav_BackButton", lambda m, w, h: ui.nav_button(w, h, "back")),
     (r"game_no_back", lambda m, w, h: ui.no_back(w, h)),
     (r"game_say_(\w+)", lambda m, w, h: ui.caption(m[1], w, h)),
+    (r"game_echo_panel_(\d)", lambda m, w, h: things.echo_panel(int(m[1]), w, h)),
+    (r"game_echo_(Button\d)_([12])", lambda m, w, h: things.echo_mark(m[1], int(m[2]), w, h)),
     (r"game_Menu_Go", lambda m, w, h: ui.menu_panel(w, h)),
     (r"game_bgm_(on|off)", lambda m, w, h: ui.music_switch(w, h, m[1] == "on")),
     (r"game_KouryakuCheck_Go", lambda m, w, h: ui.hint_check(w, h)),

@@ -574,6 +574,7 @@ def KAMAPASS(v):
         v.spot(f"AButtonPass3_{k + 1}", x - 80, 320, 160, 160)
     window(d, 290, 330, 120, 90)
     v.spot("Button3_Go", 290, 330, 120, 90)
+    v.spot("Echo_Button3", 170, 234, 360, 66)
     d.rect(300, 480, 100, 36, P.IRON_LIGHT, rx=18, **K.ink(3))
     T.draw(d, T.say("word.lid"), 350, 560, 28, P.WHITE, "serif", "middle")
     v.spot("AButton_Pass_Open5", 290, 460, 120, 110)
@@ -888,6 +889,7 @@ def MARUPASSUP(v):
     v.spot("ButtonPass1_2", 460, 330, 140, 140)
     window(d, 290, 330, 120, 90)
     v.spot("Button1_Go", 290, 330, 120, 90)
+    v.spot("Echo_Button1", 190, 260, 320, 58)
     knob(d, 350, 505, 30)
     v.spot("AButton_Pass_Open6", 290, 450, 120, 110)
 
@@ -955,6 +957,7 @@ def SOKOOPEN(v):
         v.spot(f"ButtonPass2_{k + 1}", x - r - 20, 300 - r - 20, 2 * r + 40, 2 * r + 60)
     window(d, 290, 250, 120, 90)
     v.spot("Button2_Go", 290, 250, 120, 90)
+    v.spot("Echo_Button2", 190, 536, 320, 60)
     d.rect(300, 380, 100, 30, P.IRON_LIGHT, rx=6, **K.ink(3))
     T.draw(d, T.say("word.latch"), 350, 440, 28, P.WHITE, "serif", "middle")
     v.spot("AButton_Pass_Open9", 290, 360, 120, 100)

@@ -255,8 +255,9 @@ WINDOWS = {
 def lock_window(lock, entry, w, h):
     d = Doc(w, h, (0, 0, 120, 90))
     d.rect(0, 0, 120, 90, P.DEEP, rx=6)
-    if entry not in (1, 2):
-        d.path("M40 45h40", "none", stroke=P.STONE_DARK, stroke_width=5, stroke_linecap="round")
+    if entry not in (1, 2):  # idle: dark glass; the code panel above or below it echoes
+        d.path("M14 20l18-12M14 40l40-30", "none", stroke=P.STONE_DARK, stroke_width=3,
+               stroke_linecap="round", stroke_opacity=.45)
         return d.svg()
     label, jp = WINDOWS[lock][entry - 1]
     d.rect(6, 6, 108, 78, P.GLOW, rx=4)
@@ -268,6 +269,33 @@ def lock_window(lock, entry, w, h):
     else:
         T.draw(d, jp, 60, 58, 44, P.INK, "jp", "middle")
     T.draw(d, T.say(f"word.{label}"), 60, 82, 16, P.INK, "bold", "middle")
+    return d.svg()
+
+
+def echo_panel(cells, w, h):
+    """A sequence lock's code panel: a dark glass strip with a gold rim and `cells` faint cells,
+    where the marks of the buttons entered so far appear."""
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.BRASS, rx=10, **K.ink(2.5))
+    d.rect(7, 7, w - 14, h - 14, P.DEEP, rx=6)
+    cw = (w - 14) / cells
+    for k in range(cells):
+        d.rect(7 + k * cw + 4, 11, cw - 8, h - 22, "none", rx=5, stroke=P.STONE_DARK,
+               stroke_width=1.5, stroke_opacity=.6)
+    return d.svg()
+
+
+def echo_mark(lock, button, w, h):
+    """The mark of one button entered on a lock's code panel: the crane or the turtle, the big
+    or the small ball, the big or the small bell, lit on the dark glass."""
+    d = Doc(w, h, (0, 0, 100, 100))
+    d.rect(2, 2, 96, 96, P.GLOW, rx=12)
+    if lock == "Button1":
+        d.circle(50, 50, 34 if button == 1 else 17, P.GOLD, **K.ink(3))
+    elif lock == "Button3":
+        (K.crane(d, 54, 50, .44) if button == 1 else K.turtle(d, 48, 52, .4))
+    else:
+        T.draw(d, WINDOWS[lock][button - 1][1], 50, 70, 60, P.INK, "jp", "middle")
     return d.svg()
 
 
