@@ -75,6 +75,26 @@ fs::path folderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
+// The file the save before the current one left, beside it.
+fs::path previousOf(const fs::path& target) { return target.string() + ".previous"; }
+
+// Makes the current save the previous one, atomically: a hard link under a temp name, renamed over
+// the previous save and synced. At every moment both names hold a whole save. A missing current
+// save leaves the previous one as it is.
+std::string keepCurrentAsPrevious(const fs::path& target) {
+  const fs::path folder = folderOf(target);
+  const std::string link = (folder / (tempPrefix(target) + "previous")).string();
+  ::unlink(link.c_str());
+  if (::link(target.c_str(), link.c_str()) != 0)
+    return errno == ENOENT ? "" : errnoText("cannot keep the previous save");
+  if (std::rename(link.c_str(), previousOf(target).c_str()) != 0) {
+    std::string problem = errnoText("cannot keep the previous save");
+    ::unlink(link.c_str());
+    return problem;
+  }
+  return syncFolder(folder);
+}
+
 std::string replaceFile(const fs::path& target, std::string_view text) {
   const fs::path folder = folderOf(target);
   std::error_code error;
@@ -90,6 +110,7 @@ std::string replaceFile(const fs::path& target, std::string_view text) {
   if (!writeWhole(fd, text)) problem = errnoText("cannot write a temp file");
   if (problem.empty() && ::fsync(fd) != 0) problem = errnoText("cannot sync a temp file");
   if (::close(fd) != 0 && problem.empty()) problem = errnoText("cannot close a temp file");
+  if (problem.empty()) problem = keepCurrentAsPrevious(target);
   if (problem.empty() && std::rename(temp.c_str(), target.c_str()) != 0)
     problem = errnoText("cannot rename a temp file over it");
   if (!problem.empty()) {
@@ -115,6 +136,38 @@ fs::path asideName(const fs::path& path) {
 }
 
 }  // namespace
+
+// What one progress file holds, or why it holds nothing usable.
+struct FileStore::ProgressFile {
+  enum State { Missing, Loaded, Damaged, NotAFile } state = Missing;
+  ProgressEntries entries;
+  std::string problem;
+};
+
+FileStore::ProgressFile FileStore::readProgressFile(const fs::path& path) {
+  if (std::string problem = progressFileProblem(path); !problem.empty())
+    return {ProgressFile::NotAFile, {}, problem};
+  // Non-blocking, so that a FIFO put in its place meanwhile cannot hang the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    // No file (a first start), or a folder path blocked by a file: nothing to load either way,
+    // and a blocked folder is reported by the first save.
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return {ProgressFile::Damaged, {}, errnoText("cannot open it")};
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return {ProgressFile::NotAFile, {}, "is not a regular file"};
+  }
+  std::string text;
+  const std::string readProblem = readWhole(fd, text);
+  ::close(fd);
+  ParsedProgress parsed =
+      readProblem.empty() ? parseProgress(text) : ParsedProgress{{}, readProblem};
+  if (!parsed.problem.empty()) return {ProgressFile::Damaged, {}, std::move(parsed.problem)};
+  return {ProgressFile::Loaded, std::move(parsed.entries), ""};
+}
 
 std::string progressFileProblem(const fs::path& path) {
   // A path that cannot be looked at (a file where a folder should be) is the first save's to
@@ -157,46 +210,43 @@ void FileStore::flushNow() {
 }
 
 void FileStore::load() {
-  // Non-blocking, so that a FIFO put in its place cannot hang the start.
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    // No file (a first start), or a folder path blocked by a file: nothing to load either way,
-    // and a blocked folder is reported by the first save.
-    if (errno != ENOENT && errno != ENOTDIR) keepAside(errnoText("cannot open it"));
+  const ProgressFile current = readProgressFile(path_);
+  if (current.state == ProgressFile::Loaded) {
+    for (const auto& [name, value] : current.entries) write(key(name), value);
+    markSaved();
     return;
   }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    refuseThePath(progressFileProblem(path_));
+  if (current.state == ProgressFile::NotAFile) {
+    refuseThePath(current.problem);
     return;
   }
-  std::string text;
-  const std::string readProblem = readWhole(fd, text);
-  ::close(fd);
-  const ParsedProgress parsed =
-      readProblem.empty() ? parseProgress(text) : ParsedProgress{{}, readProblem};
-  if (!parsed.problem.empty()) {
-    keepAside(parsed.problem);
+  const fs::path previousPath = previousOf(path_);
+  const ProgressFile previous = readProgressFile(previousPath);
+  if (current.state == ProgressFile::Missing && previous.state == ProgressFile::Missing)
+    return;  // a first start
+  std::string line = "STORE: ";
+  line += current.state == ProgressFile::Missing ? path_.string() + " is missing"
+                                                 : keepAside(path_, current.problem);
+  if (previous.state == ProgressFile::Loaded) {
+    for (const auto& [name, value] : previous.entries) write(key(name), value);
+    say(line + "; loaded the previous save, " + previousPath.filename().string());
+    // Saved back at once, so that the current file is whole again.
+    save(Clock::now());
     return;
   }
-  for (const auto& [name, value] : parsed.entries) write(key(name), value);
-  markSaved();
+  if (previous.state != ProgressFile::Missing)
+    line += "; the previous save " + (previous.state == ProgressFile::NotAFile
+                                          ? previousPath.string() + ": " + previous.problem
+                                          : keepAside(previousPath, previous.problem));
+  say(line + "; starting with empty progress");
 }
 
-void FileStore::keepAside(std::string_view problem) {
-  // Only a regular file is ever moved: never a device or anything else put in the store's place.
-  if (std::string notAFile = progressFileProblem(path_); !notAFile.empty()) {
-    refuseThePath(notAFile);
-    return;
-  }
-  const fs::path aside = asideName(path_);
-  std::string line = "STORE: " + path_.string() + ": " + std::string(problem);
-  if (std::rename(path_.c_str(), aside.c_str()) == 0)
-    line += "; kept it as " + aside.filename().string();
-  else
-    line += "; " + errnoText("could not move it aside");
-  say(line + "; starting with empty progress");
+std::string FileStore::keepAside(const fs::path& path, std::string_view problem) const {
+  const fs::path aside = asideName(path);
+  std::string text = path.string() + ": " + std::string(problem);
+  if (std::rename(path.c_str(), aside.c_str()) == 0)
+    return text + "; kept it as " + aside.filename().string();
+  return text + "; " + errnoText("could not move it aside");
 }
 
 void FileStore::refuseThePath(std::string_view problem) {

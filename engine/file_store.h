@@ -20,9 +20,12 @@ std::string progressFileProblem(const std::filesystem::path& path);
 
 // Writes only touch memory. tick() saves when something changed and the save interval has passed
 // since the last attempt; flushNow() saves at once. A save writes a fresh temp file in the same
-// folder, syncs it and renames it over the old file, so a kill at any moment leaves the old
-// progress or the new, each whole. A file that does not load is reported, kept aside as
-// NAME.corrupt-YYYYMMDD-HHMMSS and play starts from empty progress. A failed save is reported
+// folder, syncs it, keeps the current file as NAME.previous and renames the temp file over the
+// current one, so a kill at any moment leaves the old progress or the new, each whole, and the
+// save before it beside them. A file that does not load is reported and kept aside as
+// NAME.corrupt-YYYYMMDD-HHMMSS; the previous save is loaded in its place (and saved back as the
+// current one), and only when that fails too does play start from empty progress. A failed save
+// is reported
 // (once, until the problem changes or a save succeeds), stays in memory and is tried again at the
 // next due tick. A path that is no regular file (see progressFileProblem) is reported and left
 // alone: progress then lives in memory only.
@@ -46,8 +49,11 @@ class FileStore : public MemoryStore {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  struct ProgressFile;
+  static ProgressFile readProgressFile(const std::filesystem::path& path);
   void load();
-  void keepAside(std::string_view problem);
+  // Moves a damaged file to a name of its own; returns "PATH: problem; kept it as NAME".
+  std::string keepAside(const std::filesystem::path& path, std::string_view problem) const;
   void refuseThePath(std::string_view problem);
   void removeLeftoverTemps() const;
   void save(Clock::time_point now);

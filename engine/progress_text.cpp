@@ -15,11 +15,13 @@ namespace {
 constexpr std::string_view kHeader = "escape-progress 1";
 constexpr std::string_view kEndWord = "end ";
 
+// A number only as the writer writes it: "01" and "-0" read as numbers but were never written.
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (std::to_string(number) != text) return std::nullopt;
   return number;
 }
 

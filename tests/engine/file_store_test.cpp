@@ -13,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -21,6 +22,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/progress_text.h"
 
 namespace engine {
 namespace {
@@ -224,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"BadNumber", "escape-progress 1\ncoin=0\nwallNo=1x\nend 2\n", "line 3:"},
         CorruptCase{"EmptyNumber", "escape-progress 1\nwallNo=\nend 1\n", "line 2:"},
         CorruptCase{"NumberTooBig", "escape-progress 1\nwallNo=2147483648\nend 1\n", "line 2:"},
+        CorruptCase{"LeadingZero", "escape-progress 1\nwallNo=01\nend 1\n", "line 2:"},
+        CorruptCase{"MinusZero", "escape-progress 1\nwallNo=-0\nend 1\n", "line 2:"},
+        CorruptCase{"CountWithALeadingZero", "escape-progress 1\nwallNo=1\nend 01\n", "line 3:"},
         CorruptCase{"BadKeyName", "escape-progress 1\nwall-No=1\nend 1\n", "line 2:"},
         CorruptCase{"RepeatedKey", "escape-progress 1\nwallNo=1\nwallNo=2\nend 2\n", "line 3:"},
         CorruptCase{"NoEndLine", "escape-progress 1\nwallNo=1\n", "after line 2, no end line"},
@@ -233,6 +239,58 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"BadCount", "escape-progress 1\nend one\n", "line 2:"},
         CorruptCase{"TextAfterEnd", "escape-progress 1\nend 0\nwallNo=1\n", "line 3:"}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.what; });
+
+// One damaged line in the current save (a sync tool's line ends, a flipped bit, a cut) costs only
+// what the last save added: the save before it comes back, with one line saying so.
+TEST_F(FileStoreTest, ADamagedSaveGivesBackThePreviousOne) {
+  const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
+      {"a flipped bit", [](std::string& text) { text[text.find("=1") + 1] ^= 0x40; }},
+      {"Windows line ends", [](std::string& text) { text.insert(text.find('\n'), "\r"); }},
+      {"a line cut short", [](std::string& text) { text.resize(text.size() - 3); }},
+      {"a line lost", [](std::string& text) { text.erase(text.find("wallNo"), 9); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    reports_.clear();
+    open()->write("haveItem5", 1);  // the first run
+    {
+      auto store = open();  // the second run
+      store->write("wallNo", 1);
+    }
+    std::string text = readText(path_);
+    damage(text);
+    writeText(path_, text);
+
+    auto store = open();
+    EXPECT_EQ(store->entries(), (Entries{{"haveItem5", 1}}));
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].find(path_.string() + ": line "), std::string::npos) << reports_[0];
+    EXPECT_NE(reports_[0].find("loaded the previous save, progress.store.previous"),
+              std::string::npos)
+        << reports_[0];
+    const std::vector<std::string> kept = keptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readText(folder_ / kept[0]), text);
+    // The progress that came back is saved as the current file at once.
+    EXPECT_EQ(parseProgress(readText(path_)).entries, (Entries{{"haveItem5", 1}}));
+  }
+}
+
+TEST_F(FileStoreTest, WithBothSavesDamagedPlayStartsEmptyAndBothAreKeptAside) {
+  writeText(path_, "escape-progress 1\nwallNo=1x\nend 1\n");
+  writeText(folder_ / "progress.store.previous", "escape-progress 1\nwallNo=1\n");
+  EXPECT_TRUE(open()->entries().empty());
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_NE(reports_[0].find("line 2: bad number"), std::string::npos) << reports_[0];
+  EXPECT_NE(reports_[0].find("the previous save " + path_.string() + ".previous: cut short"),
+            std::string::npos)
+      << reports_[0];
+  EXPECT_NE(reports_[0].find("starting with empty progress"), std::string::npos) << reports_[0];
+  EXPECT_EQ(keptAside().size(), 1u);
+  EXPECT_EQ(namesIn(folder_).size(), 2u);  // both kept aside, nothing else
+}
 
 TEST_F(FileStoreTest, KeptFilesNeverReplaceEachOther) {
   writeText(path_, "first bad file\n");
@@ -380,7 +438,16 @@ TEST_F(FileStoreTest, KillAtAnyMomentLeavesOneWholeFrame) {
     const int frame = loaded[0].second;
     EXPECT_GE(frame, 1);
     for (const auto& [name, value] : loaded) EXPECT_EQ(value, frame) << name;
-    EXPECT_EQ(namesIn(folder_), (std::vector<std::string>{"progress.store"}));
+    // The save before it, once there was one, is whole as well and no newer.
+    std::vector<std::string> names = namesIn(folder_);
+    if (names.size() == 2) {
+      const ParsedProgress previous = parseProgress(readText(folder_ / names[1]));
+      EXPECT_EQ(previous.problem, "");
+      ASSERT_EQ(previous.entries.size(), static_cast<std::size_t>(kFlags));
+      EXPECT_LE(previous.entries[0].second, frame);
+      names.pop_back();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"progress.store"}));
   }
 }
 
