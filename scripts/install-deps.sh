@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh web-test Chromium, fonts for Japanese text, npm: the browser tests
 #   scripts/install-deps.sh sounds   sox, to make the game's sounds again
 #   scripts/install-deps.sh sheets   Python and Chromium: the contact sheets of the pictures
+#   scripts/install-deps.sh fuzz     clang and its libFuzzer runtime: the fuzz targets of tests/fuzz
 # A package counts as there when dpkg has it or a command of its name is on PATH (Node.js from
 # another source brings its own npm, which Debian's npm package would fight).
 set -euo pipefail
@@ -15,6 +16,7 @@ declare -A groups=(
   [web-test]="chromium fonts-noto-cjk npm"
   [sounds]="sox"
   [sheets]="python3 chromium"
+  [fuzz]="clang libclang-rt-14-dev cmake make nlohmann-json3-dev"
 )
 
 wanted=()

@@ -2,10 +2,11 @@
 # Runs every test: the native tests, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the check of the shipped scenes, the contact sheets of their
 # pictures (build/contact-sheets/, for review), and the browser tests of the web build in
-# headless Chromium. Installs what a fresh Debian machine lacks first.
+# headless Chromium, and each fuzz target of tests/fuzz for 20 s. Installs what a fresh Debian
+# machine lacks first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh native web web-test
+scripts/install-deps.sh native web web-test fuzz
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_WERROR=ON >/dev/null
@@ -16,6 +17,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DESCAPE_SANITIZE=ON -DESCAPE_
   -DESCAPE_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan -j"$jobs" --output-on-failure
+
+scripts/fuzz.sh 20
 
 build/escape check --content content
 scripts/contact-sheet.sh build/contact-sheets
