@@ -1,7 +1,7 @@
-// The game as a WebAssembly module: the C functions page.js calls. The page writes the content's
-// scene files into the module's file system, starts the engine on a scene, calls web_frame from
-// requestAnimationFrame and reads the display list, the sounds and the ad screens straight out of
-// memory after each frame.
+// The game as a WebAssembly module: the C functions page.js calls. The page hands the module the
+// content's files, which it keeps in memory (the module has no file system), starts the engine on
+// a scene, calls web_frame from requestAnimationFrame and reads the display list, the sounds and
+// the ad screens straight out of memory after each frame.
 //
 // Sections: the game and its services · content files · start and frame · drawing and sound ·
 // store · ads · what tests read.

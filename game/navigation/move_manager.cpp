@@ -191,8 +191,8 @@ void MoveManager::update() {
   No_Back->setActive(NoBack_In == 1 || NoBack2_In == 1);
   platform::ImageElement* hint = Kouryaku_Go->image();
   const platform::PictureRef page = hint ? hint->picture() : nullptr;
-  KouryakuPageButton1_Go->setActive(page != Kouryaku_Sp[0]);
-  KouryakuPageButton2_Go->setActive(page != Kouryaku_Sp[15]);
+  KouryakuPageButton1_Go->setActive(page != Kouryaku_Sp[kFirstHintPage]);
+  KouryakuPageButton2_Go->setActive(page != Kouryaku_Sp[kLastHintPage]);
 }
 
 void MoveManager::placeControls() {

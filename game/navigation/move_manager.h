@@ -222,6 +222,10 @@ class MoveManager : public platform::ComponentOf<MoveManager>,
   void endFortuneDraw();
   void placeClearTitle();
 
+  // The hint pages a player can reach; the page buttons hide at either end.
+  static constexpr int kFirstHintPage = 0;
+  static constexpr int kLastHintPage = 15;
+
   // Menu and ending helpers.
   AdmobReward& rewardPlacement() const;
   void turnHintPage(int step);

@@ -9,12 +9,6 @@
 
 namespace game {
 
-namespace {
-// The hint pages a player can reach; the page buttons hide at either end.
-constexpr int kFirstHintPage = 0;
-constexpr int kLastHintPage = 15;
-}  // namespace
-
 // ---- Menu and music ----
 
 void MoveManager::AAAAMenu_open() {
