@@ -14,24 +14,13 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/display_list.h"
-#include "engine/memory_store.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/scheduler.h"
-#include "engine/simulated_ads.h"
+#include "engine/services.h"
 #include "platform/component.h"
 
 namespace engine {
-
-// The outside services, owned by whoever runs the engine and outliving it.
-struct Services {
-  MemoryStore* store = nullptr;
-  platform::Browser* browser = nullptr;
-  platform::Log* log = nullptr;
-  SimulatedAdClient* ads = nullptr;
-  AudioSink* audio = nullptr;
-  const ContentFiles* files = nullptr;  // where content is read; the disk when none
-};
 
 class Engine final : public platform::Host {
  public:

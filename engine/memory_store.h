@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store.h"
+#include "engine/services.h"
 
 namespace engine {
 
-class MemoryStore : public platform::Store {
+class MemoryStore : public DurableStore {
  public:
   // Interning allocates only for a name not seen before. Handles stay valid for the store's life,
   // eraseAll included; a handle from another store is a programming error.
@@ -31,11 +31,6 @@ class MemoryStore : public platform::Store {
   bool changed() const { return changed_; }
   // The present keys and their values, sorted by name.
   std::vector<std::pair<std::string, int>> entries() const;
-
-  // The engine calls tick() at the end of every frame and flushNow() at every scene change and at
-  // exit; a store that only lives in memory has nothing to do at either.
-  virtual void tick() {}
-  virtual void flushNow() {}
 
  protected:
   void markSaved() { changed_ = false; }

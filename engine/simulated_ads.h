@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services.h"
 #include "platform/ads.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ std::optional<AdSimConfig> parseAdSimConfig(std::string_view text, std::string* 
 
 struct AdSimulation;  // shared by the client and the ads it made, so either may go first
 
-class SimulatedAdClient : public platform::AdClient {
+class SimulatedAdClient : public MainLoopAdClient {
  public:
   explicit SimulatedAdClient(AdSimConfig config = {});
   ~SimulatedAdClient() override;
@@ -49,9 +50,9 @@ class SimulatedAdClient : public platform::AdClient {
   // Called once a frame with the game time in seconds: delivers, in the order they fall due,
   // the events due by then that were scheduled before this call. Events that the handlers
   // schedule meanwhile wait for the next frame.
-  void update(double now);
+  void update(double now) override;
   // Called when a scene is loaded: the next rewarded ad is the scene's first again.
-  void beginScene();
+  void beginScene() override;
 
   // The calls made since the last take, as short names such as "rewarded.load".
   std::vector<std::string> takeCalls(std::size_t* dropped = nullptr);

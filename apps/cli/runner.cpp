@@ -9,9 +9,9 @@
 #include <sstream>
 #include <utility>
 
-#include "apps/cli/inspect.h"
 #include "engine/field_values.h"
 #include "engine/file_store.h"
+#include "engine/inspect.h"
 #include "engine/report_text.h"
 #include "engine/store_path.h"
 #include "game/classes.h"

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/cli/inspect.h"
 #include "apps/web/web_ads.h"
 #include "apps/web/web_services.h"
 #include "apps/web/web_store.h"
 #include "engine/engine.h"
+#include "engine/inspect.h"
 #include "game/classes.h"
 
 #define WEB_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
@@ -216,7 +216,7 @@ WEB_EXPORT const char* web_scene_name() {
 // "error: ..." naming what is wrong.
 WEB_EXPORT const char* web_get(const char* path) {
   std::string value;
-  std::string problem = cli::getPath(*running->engine, path, value);
+  std::string problem = engine::getPath(*running->engine, path, value);
   return answerWith(problem.empty() ? value : "error: " + problem);
 }
 

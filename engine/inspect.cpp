@@ -1,6 +1,6 @@
 // Runner paths: parsing `OBJECT.FIELD[i].property`, reading and writing what they name. Field
 // values go through the same code as the scene loader's assignments.
-#include "apps/cli/inspect.h"
+#include "engine/inspect.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "engine/number_text.h"
 #include "engine/report_text.h"
 
-namespace cli {
+namespace engine {
 
 using engine::Object;
 using platform::FieldInfo;
@@ -243,4 +243,4 @@ std::string setPath(engine::Engine& engine, const std::string& path, const std::
   return error.empty() ? "" : "field '" + t.field->name + "' " + error;
 }
 
-}  // namespace cli
+}  // namespace engine
