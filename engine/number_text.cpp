@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/number_text.h"
+
 namespace engine {
 
 namespace c_library {
@@ -26,13 +28,9 @@ std::optional<double> parseDecimal(std::string_view text) {
 // Like std::to_chars: the fewest significant digits that read back, written in fixed or
 // scientific form, whichever is shorter (fixed when both are as long).
 std::string formatShortest(float value) {
+  const auto [digits, exponent] = platform::shortestDigits(value);
   char scientific[32];
-  int digits = 1;
-  for (;; ++digits) {
-    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
-    if (digits == 9 || std::strtof(scientific, nullptr) == value) break;
-  }
-  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
   char fixed[64];
   std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent),
                 static_cast<double>(value));

@@ -4,9 +4,9 @@
 #include "game/ads/admob_reward.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
+
+#include "platform/number_text.h"
 
 namespace game {
 
@@ -36,17 +36,10 @@ constexpr R::Subscription kReplacementEvents[] = {
 
 // A number as the platform writes one by default: the fewest significant digits that read back
 // as the same value, in fixed notation unless the number is very large or very small, so 10 is
-// "10", 2.5 is "2.5" and 1e+20 stays short. (The web build's library has no floating-point
-// std::to_chars.)
+// "10", 2.5 is "2.5" and 1e+20 stays short.
 std::string shortestText(double value) {
+  const auto [digits, exponent] = platform::shortestDigits(value);
   char text[40];
-  int digits = 1;
-  for (; digits < 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  const char* mark = std::strchr(text, 'e');
-  const int exponent = mark ? std::atoi(mark + 1) : 0;
   const int precision =
       exponent >= digits && exponent < kLongestFixedNumber ? exponent + 1 : digits;
   std::snprintf(text, sizeof text, "%.*g", precision, value);
