@@ -106,94 +106,12 @@ TEST_F(WorldSyncTest, TheStepAllocatesNothing) {
 
 // ---- Stored keys ----
 
-// The 74 keys with the fields they mirror.
-std::vector<std::pair<std::string, std::string>> storedKeys() {
-  std::vector<std::pair<std::string, std::string>> keys;
-  for (int n = 1; n <= 30; ++n)
-    keys.push_back({"KEY_HAVEITEM" + std::to_string(n), "haveItem" + std::to_string(n)});
-  const std::vector<std::pair<std::string, std::string>> flags = {
-      {"KEY_TANAOPEN", "tanaopen_In"}, {"KEY_TANAOPEN2", "tanaopen2_In"},
-      {"KEY_KEY", "key_In"},           {"KEY_KEY2", "key2_In"},
-      {"KEY_FIRE", "fire_In"},         {"KEY_FIRE2", "fire2_In"},
-      {"KEY_WATER", "water_In"},       {"KEY_WATER2", "water2_In"},
-      {"KEY_YOGORE", "yogore_In"},     {"KEY_TOTTE", "totte_In"},
-      {"KEY_TOTTE2", "totte2_In"},     {"KEY_CANDLE", "candle_In"},
-      {"KEY_TAMA", "tama_In"},
-  };
-  keys.insert(keys.end(), flags.begin(), flags.end());
-  for (int n = 2; n <= 20; ++n)
-    keys.push_back({"KEY_TAMA" + std::to_string(n), "tama" + std::to_string(n) + "_In"});
-  const std::vector<std::pair<std::string, std::string>> rest = {
-      {"KEY_PANEL1A", "Panel1_In[0]"}, {"KEY_PANEL1B", "Panel1_In[1]"},
-      {"KEY_PANEL1C", "Panel1_In[2]"}, {"KEY_PANEL2A", "Panel2_In[0]"},
-      {"KEY_PANEL2B", "Panel2_In[1]"}, {"KEY_PANEL2C", "Panel2_In[2]"},
-      {"KEY_RAKUGAKI", "rakugaki_In"}, {"KEY_NEZI", "nezi_In"},
-      {"KEY_NEZI2", "nezi2_In"},       {"KEY_WINE", "wine_In"},
-      {"KEY_PENTI", "penti_In"},       {"KEY_KAMI", "kami_In"},
-  };
-  keys.insert(keys.end(), rest.begin(), rest.end());
-  return keys;
-}
-
+// The keys themselves, their load rule and their writing every frame are the progress store's
+// tests (tests/game/progress); here, what the item manager keeps and what it does not.
 class ItemStoreTest : public ItemSceneTest {
  protected:
   void SetUp() override {}
 };
-
-TEST_F(ItemStoreTest, ThereAreSeventyFourKeys) { EXPECT_EQ(storedKeys().size(), 74u); }
-
-TEST_F(ItemStoreTest, TheLoadRuleRestoresAValueOnlyFromAnExactOne) {
-  const struct {
-    std::optional<int> stored;
-    int value;
-  } cases[] = {{std::nullopt, 0}, {0, 0}, {1, 1}, {2, 0}, {-1, 0}};
-  for (const auto& [key, field] : storedKeys())
-    for (const auto& c : cases) {
-      t.store.eraseAll();
-      if (c.stored) t.store.write(key, *c.stored);
-      restart();
-      EXPECT_EQ(get(field), c.value) << key << " holding " << (c.stored ? *c.stored : -99);
-      EXPECT_EQ(t.store.read(key), c.value) << "the first frame writes " << field << " back";
-      for (const auto& [otherKey, otherField] : storedKeys())
-        if (otherField != field) {
-          ASSERT_EQ(get(otherField), 0) << otherField << " from " << key;
-        }
-    }
-}
-
-TEST_F(ItemStoreTest, EveryValueSurvivesARestartOnItsOwnKey) {
-  for (const auto& [key, field] : storedKeys()) {
-    enter();
-    set(field, 1);
-    frame();
-    EXPECT_EQ(t.store.read(key), 1) << key;
-    restart();
-    EXPECT_EQ(get(field), 1) << field << " after a restart";
-    for (const auto& [otherKey, otherField] : storedKeys())
-      if (otherKey != key) {
-        EXPECT_EQ(t.store.read(otherKey), 0) << otherKey << " with " << key;
-      }
-  }
-}
-
-TEST_F(ItemStoreTest, TheFirstFrameOfANewGameWritesEveryKeyAsZero) {
-  t.store.write("KEY_DATE2", 1);
-  restart();
-  for (const auto& [key, field] : storedKeys()) {
-    EXPECT_TRUE(t.store.contains(t.store.key(key))) << key;
-    EXPECT_EQ(t.store.read(key), 0) << key;
-  }
-  EXPECT_EQ(t.store.entries().size(), 74u + 26u + 1u) << "the item keys, the opened flags, DATE2";
-}
-
-TEST_F(ItemStoreTest, AStoredZeroNeverClearsAValue) {
-  t.store.write("KEY_TAMA2", 0);
-  t.load("GameScene");
-  set("tama2_In", 1);
-  t.frames(1);
-  EXPECT_EQ(get("tama2_In"), 1);
-  EXPECT_EQ(t.store.read("KEY_TAMA2"), 1);
-}
 
 TEST_F(ItemStoreTest, TheSelectionCoinsSetsAndCloseUpAreNotKept) {
   enter();
@@ -216,13 +134,14 @@ TEST_F(ItemStoreTest, TheSelectionCoinsSetsAndCloseUpAreNotKept) {
 
 TEST_F(ItemStoreTest, AllClearsWhatIsStoredAndNothingElse) {
   enter();
-  for (const auto& [key, field] : storedKeys()) set(field, 1);
+  const char* stored[] = {"haveItem4", "tama2_In", "Panel2_In[2]", "kami_In"};
+  for (const char* field : stored) set(field, 1);
   set("item_Flame_Set", 4);
   set("Coin_In[2]", 3);
   set("Set_In[0]", 2);
   set("NoBack_In", 1);
   call("All");
-  for (const auto& [key, field] : storedKeys()) EXPECT_EQ(get(field), 0) << field;
+  for (const char* field : stored) EXPECT_EQ(get(field), 0) << field;
   EXPECT_EQ(get("item_Flame_Set"), 4) << "the frame stays on the now empty slot";
   EXPECT_EQ(get("Coin_In[2]"), 3);
   EXPECT_EQ(get("Set_In[0]"), 2);
