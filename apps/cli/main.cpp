@@ -1,5 +1,6 @@
 // `escape`: the headless runner. `escape check` loads every scene and reports every fault;
-// `escape run` plays a scene from a script or standard input (see docs/runner.md).
+// `escape run` plays a scene from a script or standard input (see docs/runner.md); `escape tables`
+// prints the game's tables the scene generator reads.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "apps/cli/runner.h"
+#include "apps/cli/tables.h"
 #include "engine/audio.h"
 #include "engine/browsers.h"
 #include "engine/engine.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: escape check [--content DIR]\n"
+    "       escape tables\n"
     "       escape run [--content DIR] [--scene NAME] [--store FILE | --memory-store]\n"
     "                  [--dt SECONDS] [--ads SETTINGS] [--script FILE] [--open-pages]\n";
 
@@ -57,6 +60,10 @@ int check(const std::string& contentDir) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "tables") {
+    std::cout << cli::tablesAsJson() << '\n';
+    return 0;
+  }
   if (args.empty() || (args[0] != "check" && args[0] != "run")) {
     std::cerr << kUsage;
     return 2;

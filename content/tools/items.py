@@ -12,16 +12,15 @@ button sits at y -170. Below the view, the close-up opens over the back button s
 -403) and the bar fills the bottom (y -413 .. -631); the two never overlap, so the bar stays
 usable while the close-up is open. The strip left of the bar is free for the menu button.
 
-Sections: C++ tables, pictures, the bar, the close-up, the world objects, the buttons in the
+Sections: pictures, the bar, the close-up, the world objects, the buttons in the
 views, the manager's fields.
 """
 
 import re
 
+import game_tables
 from scenekit import CONTENT, PARK, SLOT_H, SLOT_W, obj
 
-SOURCE = CONTENT.parent
-TABLES = SOURCE / "game" / "items" / "item_tables.h"
 
 # The bar: slots 70 units square at the frame positions, scaled 1.5 so that a slot is 105
 # screen units (47 points on a 320-point-wide phone, 55 on a 375-point one).
@@ -57,17 +56,6 @@ COVER_MARGIN = 10  # a world object covering a hotspot is this much larger
 ITEM_HANDLER = re.compile(r"^(A\w+_ari|Push_Item\d+Get|Push_Coin_\d|ASet_(\d|Miss))$")
 
 
-# ---- C++ tables ----
-
-
-def cpp_positions(name):
-    """The (x, y) points of a Vec3 constant or array of item_tables.h."""
-    text = TABLES.read_text(encoding="utf-8")
-    body = text[text.index(f" {name} = "):]
-    body = body[:body.index(";")]
-    return [(int(x), int(y)) for x, y in re.findall(r"\{(-?\d+), (-?\d+), 0\}", body)]
-
-
 # ---- Pictures ----
 
 
@@ -85,7 +73,7 @@ def closeup_pictures(scene):
 
 
 def add_bar(scene, fields):
-    frames = cpp_positions("kFramePositions")
+    frames = game_tables.item_bar_positions("framePositions")
     bar = scene.add(obj("ItemBar", position=BAR_AT), "HudLayer")
     bar["scale"] = BAR_SCALE
     square = (SLOT_SIZE, SLOT_SIZE)
@@ -118,8 +106,8 @@ def add_bar(scene, fields):
 
 
 def add_close_up(scene, fields):
-    (open_at,) = cpp_positions("kPanelOpen")
-    (closed_at,) = cpp_positions("kPanelClosed")
+    (open_at,) = game_tables.item_bar_positions("panelOpen")
+    (closed_at,) = game_tables.item_bar_positions("panelClosed")
     window = scene.add(obj("ItemCloseUp", position=(0, CLOSEUP_Y), size=PANEL_SIZE, touch=False),
                        "HudLayer")
     window["scale"] = CLOSEUP_SCALE

@@ -7,11 +7,10 @@ The board's cells come from the game's own board table (game/navigation/view_boa
 scene and Display can never disagree about where a view lies.
 """
 
-import re
 
+import game_tables
 from scenekit import (CELL_H, CELL_W, CONTENT, SLOT_H, SLOT_W, Board, color, obj)
 
-SOURCE = CONTENT.parent
 SCREEN_W, SCREEN_H = 720, 1280
 VIEW_WINDOW_Y = 240  # the view sits near the top, under the banner
 LAYERS = ("ViewLayer", "HudLayer", "OverlayLayer", "CoverLayer")  # painted in this order
@@ -36,19 +35,8 @@ PRIVACY_URL = "https://example.com/privacy"
 
 
 def board_table():
-    """The view cells of the game's board table: {view: (column, row y)}."""
-    header = (SOURCE / "game" / "navigation" / "view_board.h").read_text(encoding="utf-8")
-    rows_y = [int(v) for v in
-              re.search(r"kBoardRowY = \{([^}]*)\}", header).group(1).split(",")]
-    body = header[header.index("kViewBoard = {{"):header.index("}};")]
-    columns = re.findall(r"\{([^{}]*)\}", body.split("{{", 1)[1])
-    cells = {}
-    for column, entries in enumerate(columns):
-        names = re.findall(r'"([^"]*)"', entries)
-        for row, name in enumerate(names):
-            if name:
-                cells[name] = (CELL_W * column, -rows_y[row])
-    return cells
+    """The view cells of the game's board table: {view: (column x, row y)}."""
+    return game_tables.view_cells()
 
 
 # ---- Game scene ----
