@@ -59,7 +59,7 @@ constexpr Id itemState(int item) {
 }
 static_assert(itemState(kItemCount) == Id::haveItem30);
 
-inline constexpr std::array<ItemRow, kItemCount> kItems = {{
+inline constexpr auto kItems = std::to_array<ItemRow>({
     {&M::Item1_Ari},
     {&M::Item2_Ari},
     {&M::Item3_Ari},
@@ -92,7 +92,8 @@ inline constexpr std::array<ItemRow, kItemCount> kItems = {{
     {&M::Item28_Ari},
     {&M::Item29_Ari},
     {&M::Item30_Ari},
-}};
+});
+static_assert(kItems.size() == kItemCount);
 
 // ---- Bar slots ----
 
@@ -109,7 +110,7 @@ struct SlotRow {
   int changedCloseUp = 0;  // its about_Item entry
 };
 
-inline constexpr std::array<SlotRow, kSlotCount> kSlots = {{
+inline constexpr auto kSlots = std::to_array<SlotRow>({
     {&M::Item1_Icon, &M::item1, 2, Id::haveItem12, 38},  // the flask, its bead shaken out
     {&M::Item2_Icon, &M::item2},
     {&M::Item3_Icon, &M::item3},
@@ -120,7 +121,8 @@ inline constexpr std::array<SlotRow, kSlotCount> kSlots = {{
     {&M::Item8_Icon, &M::item8},
     {&M::Item9_Icon, &M::item9},
     {&M::Item10_Icon, &M::item10},
-}};
+});
+static_assert(kSlots.size() == kSlotCount);
 
 // ---- Crossed-out rules ----
 
@@ -151,7 +153,7 @@ struct CrossOutRule {
   RulePart second;
 };
 
-inline constexpr std::array<CrossOutRule, kSlotCount> kCrossOutRules = {{
+inline constexpr auto kCrossOutRules = std::to_array<CrossOutRule>({
     {{flag(Id::t6open)}, {flag(Id::t11open)}},
     {{flag(Id::tama_In)}, {flag(Id::tama3_In)}},
     {{flag(Id::haveItem4)}, {flag(Id::tama4_In), Join::Both, flag(Id::tama10_In)}},
@@ -162,7 +164,8 @@ inline constexpr std::array<CrossOutRule, kSlotCount> kCrossOutRules = {{
     {{coinHole(2), Join::Either, flag(Id::t7open)}, {flag(Id::tama9_In)}},
     {{coinHole(3), Join::Either, flag(Id::t7open)}, {setPlace(1)}},
     {{flag(Id::key_In)}, {setPlace(2)}},
-}};
+});
+static_assert(kCrossOutRules.size() == kSlotCount);
 
 // ---- World table ----
 
@@ -181,7 +184,7 @@ constexpr WorldRow panel(Id f, platform::ObjectList M::*a, platform::ObjectList 
   return {f, {entry(a, i), entry(b, i), {}}};
 }
 
-inline constexpr std::array<WorldRow, 36> kWorld = {{
+inline constexpr auto kWorld = std::to_array<WorldRow>({
     {Id::rakugaki_In, {object(&M::Rakugaki_Go)}},
     pair(Id::totte_In, &M::Totte_Go, &M::TotteHiki_Go),
     pair(Id::totte2_In, &M::Totte2_Go, &M::Totte2Hiki_Go),
@@ -218,7 +221,7 @@ inline constexpr std::array<WorldRow, 36> kWorld = {{
     panel(Id::Panel2_In_2, &M::Panel2_Go, &M::Panel2Hiki_Go),
     pair(Id::nezi_In, &M::Nezi_Go, &M::NeziHiki_Go),
     {Id::nezi2_In, {object(&M::Nezi2_Go), object(&M::Nezi2Hiki_Go), object(&M::Nezi2Hiki2_Go)}},
-}};
+});
 
 // ---- Frame and panel positions ----
 
@@ -259,7 +262,7 @@ struct ItemUse {
   double delaySeconds;
 };
 
-inline constexpr std::array<ItemUse, 13> kItemUses = {{
+inline constexpr auto kItemUses = std::to_array<ItemUse>({
     {"ATama_ari", Id::tama_In, 2, std::nullopt, Id::tama_In, &M::push1, nullptr, "", 0},
     {"ATama3_ari", Id::tama3_In, 2, Id::haveItem12, Id::tama3_In, &M::push1, nullptr, "", 0},
     {"AKugi_ari", Id::tama10_In, 3, Id::haveItem13, Id::tama10_In, &M::Ki_Oto, nullptr, "", 0},
@@ -280,7 +283,7 @@ inline constexpr std::array<ItemUse, 13> kItemUses = {{
      "TAMAGET", 2},
     // The rope bucket goes down and comes up full; the water shows its carvings.
     {"AKumi_ari", Id::tama7_In, 1, Id::tama6_In, Id::tama7_In, nullptr, &M::Kumi1_Go, "KUMI_0", 2},
-}};
+});
 
 // ---- Close-up taps ----
 
@@ -300,7 +303,7 @@ struct CloseUpCase {
   platform::SoundRef M::*sound;
 };
 
-inline constexpr std::array<CloseUpCase, 6> kCloseUpCases = {{
+inline constexpr auto kCloseUpCases = std::to_array<CloseUpCase>({
     // The grip and the bit make the screwdriver, opened on either with the other selected.
     {5, 6, std::nullopt, Id::tama2_In, 0, 39, false, &M::push1},
     {6, 5, std::nullopt, Id::tama2_In, 0, 39, false, &M::push1},
@@ -311,13 +314,13 @@ inline constexpr std::array<CloseUpCase, 6> kCloseUpCases = {{
     {4, 6, Id::haveItem16, Id::tama6_In, 0, 37, true, &M::ItemGet},
     // The battledore turned over shows its back.
     {1, 0, std::nullopt, std::nullopt, 0, 35, true, &M::Zabuton_Oto},
-}};
+});
 
 // ---- Coin holes ----
 
 // The picture list of coin hole 0, 1, 2; entry n shows contents n.
-inline constexpr std::array<platform::PictureList M::*, 3> kCoinPictures = {
-    &M::Coin_Sp1, &M::Coin_Sp2, &M::Coin_Sp3};
+inline constexpr auto kCoinPictures =
+    std::to_array<platform::PictureList M::*>({&M::Coin_Sp1, &M::Coin_Sp2, &M::Coin_Sp3});
 inline constexpr int kLastCoin = 3;
 inline constexpr int kUsedSetPlaces = 4;  // places 4 and 5 are never reached
 

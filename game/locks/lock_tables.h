@@ -37,7 +37,7 @@ struct WheelLock {
 
 // The symbol locks first: four wheels sharing the lock's six symbols, all solved on the last one.
 // Then the Iroiro locks: a list per wheel, cycles of 4, 4, 3 and 6 pictures, a target per wheel.
-inline constexpr std::array<WheelLock, 9> kWheelLocks = [] {
+inline constexpr auto kWheelLocks = [] {
   using B = ButtonPassManager;
   using progress::Id;
   auto symbols = [](std::string_view buttons, platform::ObjectList B::*wheels,
@@ -52,7 +52,7 @@ inline constexpr std::array<WheelLock, 9> kWheelLocks = [] {
                      .sound = &B::push2};
   };
   // clang-format off
-  return std::array<WheelLock, 9>{{
+  return std::to_array<WheelLock>({
       symbols("Push_Change1_", &B::Change1_Go, &B::Change1_Sp),
       symbols("Push_Change2_", &B::Change2_Go, &B::Change2_Sp),
       symbols("Push_Change3_", &B::Change3_Go, &B::Change3_Sp),
@@ -68,7 +68,7 @@ inline constexpr std::array<WheelLock, 9> kWheelLocks = [] {
                          2, 3, {1, 2},       &B::Ki_Oto},
       {"APush_Iroiro4_", Id::t12open,  &B::Iroiro4_Go, {&B::Iroiro4_1_Sp, &B::Iroiro4_2_Sp},
                          2, 6, {5, 3},       &B::push1},
-  }};
+  });
   // clang-format on
 }();
 
@@ -133,11 +133,11 @@ inline constexpr OrderedStep kTentou4Steps[] = {
 };
 // clang-format on
 
-inline constexpr std::array<OrderedLock, 3> kOrderedLocks = [] {
+inline constexpr auto kOrderedLocks = [] {
   using B = ButtonPassManager;
   using progress::Id;
   // clang-format off
-  return std::array<OrderedLock, 3>{{
+  return std::to_array<OrderedLock>({
       // buttons, lit flags, marks, inactive once; press skips a lit mark, slot the press
       // needs, slot the lock needs, lighting sound, press sound; steps, miss reset, its delay
       // The candles refuse while anything is selected, and a lit candle still re-reads the
@@ -152,7 +152,7 @@ inline constexpr std::array<OrderedLock, 3> kOrderedLocks = [] {
       {"APush_Tentou4_", &B::Tentou4_In, &B::Tentou4_Go, Id::t11open,
                          true, 1, kAnySelection, nullptr, &B::Sake_Oto,
                          kTentou4Steps, "ATentou4_Miss", 0.2},
-  }};
+  });
   // clang-format on
 }();
 
@@ -168,13 +168,13 @@ struct PatternLock {
   platform::SoundRef ButtonPassManager::*sound;
 };
 
-inline constexpr std::array<PatternLock, 2> kPatternLocks = [] {
+inline constexpr auto kPatternLocks = [] {
   using B = ButtonPassManager;
   using progress::Id;
-  return std::array<PatternLock, 2>{{
+  return std::to_array<PatternLock>({
       {"APush_Tentou2_", &B::Tentou2_In, &B::Tentou2_Go, Id::t4open, "11001001", &B::Ki_Oto},
       {"APush_Tentou3_", &B::Tentou3_In, &B::Tentou3_Go, Id::t10open, "01010", &B::push1},
-  }};
+  });
 }();
 
 // ---- Blink buttons ----
@@ -190,12 +190,12 @@ struct BlinkGroup {
   std::string_view restore;
 };
 
-inline constexpr std::array<BlinkGroup, 4> kBlinkGroups = {{
+inline constexpr auto kBlinkGroups = std::to_array<BlinkGroup>({
     {"Push_Tika1_", &ButtonPassManager::Tika1_Go, "TIKA1_MODORU"},
     {"Push_Tika2_", &ButtonPassManager::Tika2_Go, "TIKA2_MODORU"},
     {"Push_Tika3_", &ButtonPassManager::Tika3_Go, "TIKA3_MODORU"},
     {"Push_Tika4_", &ButtonPassManager::Tika4_Go, "TIKA4_MODORU"},
-}};
+});
 
 // ---- Button-sequence locks ----
 
@@ -216,10 +216,10 @@ struct SequenceLock {
   std::array<std::array<int, 7>, 2> after;
 };
 
-inline constexpr std::array<SequenceLock, 3> kSequenceLocks = [] {
+inline constexpr auto kSequenceLocks = [] {
   using B = ButtonPassManager;
   // clang-format off
-  return std::array<SequenceLock, 3>{{
+  return std::to_array<SequenceLock>({
       {{"Button1_1", "ButtonPass1_2"}, &B::Button1_Go, &B::Button1_Sp, &B::Ki_Oto,
        "Button1_MODORU", 5, {{
            // code before:  0  1  2  3  4  other
@@ -235,7 +235,7 @@ inline constexpr std::array<SequenceLock, 3> kSequenceLocks = [] {
            // code before:  0  1  2  3  4  5  other
            /* button 1 */ {1, 0, 0, 4, 0, 0, 0},
            /* button 2 */ {0, 2, 3, 0, 5, 6, 0}}}},
-  }};
+  });
   // clang-format on
 }();
 

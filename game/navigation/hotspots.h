@@ -50,11 +50,11 @@ constexpr FlagTest opened(Id flag) { return {flag, nullptr, 1}; }
 }  // namespace hotspot_tests
 
 // `AANiwa` and `AAAOmikuziHiki` start sequences instead and are methods of their own.
-inline constexpr std::array<Hotspot, 63> kHotspots = [] {
+inline constexpr auto kHotspots = [] {
   using namespace hotspot_tests;
   using M = MoveManager;
   constexpr FlagTest none{};
-  return std::array<Hotspot, 63>{{
+  return std::to_array<Hotspot>({
       {"ADesk", none, none, {"DESK"}, {}},
       {"AYunomi1", none, keyIs0, {"YUNOMI1"}, {}},
       {"AYunomi2", none, keyIs0, {"YUNOMI2"}, {}},
@@ -127,7 +127,7 @@ inline constexpr std::array<Hotspot, 63> kHotspots = [] {
       {"AAAOmikuziUra2", none, none, {"OMIKUZIURA2"}, {}},
       {"AAAIdosoko", none, item18Is0, {"IDOSOKO"}, {}},
       {"AAAIdosokoopen", none, none, {"IDOSOKOOPEN"}, {}},
-  }};
+  });
 }();
 
 // The row of a handler, for the few handlers that other code calls by name.

@@ -19,7 +19,7 @@ struct BookTurn {
   int forward;
   int back;
 };
-constexpr std::array<BookTurn, 10> kBookTurns = {{
+constexpr auto kBookTurns = std::to_array<BookTurn>({
     {1, 1},
     {2, 0},
     {3, 1},
@@ -30,7 +30,7 @@ constexpr std::array<BookTurn, 10> kBookTurns = {{
     {8, 6},
     {9, 7},
     {0, 8},
-}};
+});
 
 // Where the clear sequence brings the clear title into view.
 constexpr platform::Vec3 kClearTitlePosition = {500, 0, 0};

@@ -57,7 +57,7 @@ constexpr Opening::ListTest kCoinsInPlace{&I::Coin_In, {{{0, 2}, {1, 3}, {2, 1}}
 constexpr Opening::ListTest kGuardiansSet{&I::Set_In, {{{0, kFilled}, {3, kFilled}}}};
 
 // clang-format off
-constexpr std::array<Opening, 13> kOpenings = {{
+constexpr auto kOpenings = std::to_array<Opening>({
     // handler              code  still closed  item flag     item entries   opened view
     //                      sliding door    flag set
     {"AButton_Pass_Open1",  1,    Id::t1open,   {},           {},            "KAKEZIKUOPEN",
@@ -88,7 +88,7 @@ constexpr std::array<Opening, 13> kOpenings = {{
     // the guardians stand in their hollows, after a restart too.
     {"AButton_Pass_Open13", kCodeNotTested, Id::t13open, {},     kGuardiansSet, "NIWAMIGI",
                             nullptr,        std::nullopt},
-}};
+});
 // clang-format on
 
 bool entriesHold(const Opening::ListTest& test, const ItemManager& items) {

@@ -11,10 +11,10 @@ namespace game {
 
 // Each ring in turn-right order; turning left goes the other way round.
 using Ring = std::array<std::string_view, 4>;
-inline constexpr std::array<Ring, 2> kRings = {{
+inline constexpr auto kRings = std::to_array<Ring>({
     {"WALL_FRONT", "WALL_RIGHT", "WALL_BACK", "WALL_LEFT"},
     {"NWALL_FRONT", "NWALL_RIGHT", "NWALL_BACK", "NWALL_LEFT"},
-}};
+});
 
 // The neighbour of a ring view, `step` places on (+1 right, -1 left); none off the rings.
 constexpr std::optional<std::string_view> ringNeighbour(std::string_view view, int step) {
@@ -37,7 +37,7 @@ struct BackGroup {
 };
 
 // In the order the back button tests them; each view stands in one group only.
-inline constexpr std::array<BackGroup, 28> kBackMap = {{
+inline constexpr auto kBackMap = std::to_array<BackGroup>({
     {{"YUNOMI1", "YUNOMI2", "OSETI", "OSETIOPEN"}, BackStep::ToView, "DESK"},
     {{"DESK", "MAE", "KAKEZIKU", "HUSUMA"}, BackStep::ToView, "USIRO"},
     {{"USIRO", "SUMISUKE", "KARUTA"}, BackStep::ToView, "MAE"},
@@ -72,7 +72,7 @@ inline constexpr std::array<BackGroup, 28> kBackMap = {{
     {{"DARUMA"}, BackStep::ToView, "EPASSOPEN"},
     {{"OMIKUZIURA", "OMIKUZIURA2"}, BackStep::ToView, "OMIKUZI"},
     {{"EPASSUP"}, BackStep::ToView, "EPASS"},
-}};
+});
 
 // The group the view belongs to; none for the ring views, OMIKUZIHIKI and unknown names, where
 // back leaves the view as it is.

@@ -20,7 +20,7 @@ inline constexpr std::array<float, 8> kBoardRowY = {0, 716, 1316, 1916, 2516, 31
 // Column c holds the views of the eight rows in order; "" is a blank cell that holds no view.
 inline constexpr int kBoardColumns = 21;
 using BoardColumn = std::array<std::string_view, kBoardRowY.size()>;
-inline constexpr std::array<BoardColumn, kBoardColumns> kViewBoard = {{
+inline constexpr auto kViewBoard = std::to_array<BoardColumn>({
     {"WALL_FRONT", "WALL_RIGHT", "WALL_BACK", "WALL_LEFT", "NWALL_FRONT", "NWALL_RIGHT",
      "NWALL_BACK", "NWALL_LEFT"},
     {"MAE", "GIZAPASS", "PANELPASS", "IDO", "OMIKUZI", "22_2", "23_2", "24_2"},
@@ -43,7 +43,8 @@ inline constexpr std::array<BoardColumn, kBoardColumns> kViewBoard = {{
     {"", "MARUPASS", "SOKOOPEN", "LAST", "", "", "", ""},
     {"", "MARUPASSUP", "SOKOUP", "DARUMA", "", "", "", ""},
     {"", "MARUPASSOPEN", "SOKOOPEN2", "4_21", "", "", "", ""},
-}};
+});
+static_assert(kViewBoard.size() == kBoardColumns);
 
 // Where the board must stand for the named view to face the camera: (−700·c, y, 0). Exact,
 // case-sensitive names; a blank, unknown or empty name has no place.
