@@ -6,6 +6,7 @@ The rooms, bottom first:
     scene       references from the scene, the touch-through button
     progress    the progress table and its values, which every manager reads
     sequences   delayed-call chains and the fade overlays
+    feedback    captions and echoes on taps (components of their own)
     items       the item manager
     locks       the lock manager (reads the selection)
     ads         the placements (ask the navigation manager through ads/way_out.h)
@@ -13,7 +14,10 @@ The rooms, bottom first:
     demo        the engine's demo board
 game/classes.cpp, the list of classes the game offers, sits above them all.
 
-Usage: room_graph.py [--quiet]   exit 1 when an arrow runs back up or game/ includes engine/
+A new room of game/ has to take its place in ROOMS below; until then every file of it is a fault.
+
+Usage: room_graph.py [--quiet]   exit 1 when an arrow runs back up, game/ includes engine/ or a
+room has no place in the order
 """
 
 import re
@@ -22,7 +26,8 @@ from collections import defaultdict
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[1]
-ROOMS = ["scene", "progress", "sequences", "items", "locks", "ads", "navigation", "demo"]
+ROOMS = ["scene", "progress", "sequences", "feedback", "items", "locks", "ads", "navigation",
+         "demo"]
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 
 
@@ -42,11 +47,14 @@ def rank(room):
 def main():
     quiet = "--quiet" in sys.argv[1:]
     arrows = defaultdict(list)  # (from, to) -> [file -> header]
+    unplaced = set()
     for source in sorted((SOURCE / "game").rglob("*")):
         if source.suffix not in (".h", ".cpp"):
             continue
         relative = source.relative_to(SOURCE)
         here = room_of(relative)
+        if here not in ROOMS + ["game"]:
+            unplaced.add(here)
         for header in INCLUDE.findall(source.read_text(encoding="utf-8")):
             there = room_of(header)
             if there != here:
@@ -59,6 +67,8 @@ def main():
             print(f"{here:>10} -> {there:<10} {len(uses):3} include(s){'   BACK UP' if upward else ''}")
         if upward:
             faults += [f"room_graph: {use} runs from {here} back up to {there}" for use in uses]
+    faults += [f"room_graph: game/{room} has no place in the rooms' order (ROOMS in "
+               f"scripts/room_graph.py)" for room in sorted(unplaced)]
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0
