@@ -7,6 +7,7 @@
 #include "game/scene/ignore_touch.h"
 #include "game/ads/review_manager.h"
 #include "game/demo/demo_board.h"
+#include "game/dressing/dressing.h"
 #include "game/feedback/code_echo.h"
 #include "game/feedback/feedback.h"
 #include "game/items/item_manager.h"
@@ -22,7 +23,8 @@ std::vector<const platform::ClassInfo*> allClasses() {
           &DemoBoard::registry(),   &TitleManager::registry(),      &MoveManager::registry(),
           &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry(),
           &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry(),
-          &Feedback::registry(), &CodeEcho::registry()};
+          &Feedback::registry(), &CodeEcho::registry(),
+          &Dressing::registry()};
 }
 
 }  // namespace game

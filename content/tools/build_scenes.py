@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import dressing  # noqa: E402
 import feedback  # noqa: E402
 import items  # noqa: E402
 import locks  # noqa: E402
@@ -25,7 +26,7 @@ from scenekit import (CONTENT, PICTURE_BUDGET, TITLE_PICTURE_BUDGET, Scene,  # n
                       write_if_changed)
 
 # After nav, which builds the board and the managers; feedback last, as it answers every button.
-ROOMS = (items, locks, sequences, feedback)
+ROOMS = (items, locks, sequences, dressing, feedback)
 SCENE_FILES = {"TitleScene": "title.json", "GameScene": "game.json"}
 
 

@@ -12,7 +12,7 @@ Sections: views and their overlays, the picture table, lookups.
 
 import re
 
-from . import garden, house, text, things, ui
+from . import dressing, garden, house, text, things, ui
 from .view import View, cell, render, render_overlay
 
 VIEWS = {**house.VIEWS, **garden.VIEWS}
@@ -50,6 +50,8 @@ def _extra_overlays():
         for mark in range(count):
             rect, draw = make(mark)
             extra[f"game_lock_{lock}_lit_{mark + 1}"] = (None, rect, draw)
+    for name, (view, rect, draw) in dressing.DRESSINGS.items():
+        extra[f"game_dress_{name}"] = (view, rect, draw)
     return extra
 
 
@@ -150,7 +152,7 @@ PATTERNS = [
      else ui.unused_cell(w, h)),
     (r"game_pickup_(\w+)", lambda m, w, h: _overlay_svg(m[1], w, h)),
     (r"game_obj_(\w+)", lambda m, w, h: _world_object(m[1], w, h)),
-    (r"(game_(?:doormove|glow|glow_far|omikuzi)_\d|game_lock_Tentou\d_lit_\d)",
+    (r"(game_(?:doormove|glow|glow_far|omikuzi)_\d|game_lock_Tentou\d_lit_\d|game_dress_\w+)",
      lambda m, w, h: _extra_svg(m[1], w, h)),
     (r"game_btn_(\w+)", lambda m, w, h: _game_button(m[1], w, h)),
     (r"game_lock_(\w+?)_(\d+)", lambda m, w, h: _lock_picture(m[1], int(m[2]), w, h)),

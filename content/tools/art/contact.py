@@ -88,21 +88,23 @@ class SceneFile:
         factor = PHONE * self.scale.get(picture, 1.0)
         return round(w * factor), round(h * factor)
 
-    def shown(self, names):
+    def shown(self, names, also=frozenset()):
         """(name, [(picture, x, y, w, h) in phone pixels from the top left of all of them]) for
         each named object as it first shows: its own picture, then every object under it shown
-        at the start, in painting order."""
+        at the start (and those named in `also`, as a state of the game shows them), in
+        painting order."""
         nodes = {node["name"]: node for node, _ in self._nodes()}
         for name in names:
             layers = []
-            self._shown(nodes[name], (0, 0), 1.0, layers, top=True)
+            self._shown(nodes[name], (0, 0), 1.0, layers, top=True, also=also)
             left = min(x for _, x, _, _, _ in layers)
             top = min(y for _, _, y, _, _ in layers)
             yield name, [(p, x - left, y - top, w, h) for p, x, y, w, h in layers]
 
-    def _shown(self, node, centre, scale, layers, top=False):
+    def _shown(self, node, centre, scale, layers, top=False, also=frozenset()):
         fades = any(c["class"] in ("fadein", "fadeout") for c in node.get("components", []))
-        if (node.get("active") is False or fades) and not top:
+        hidden = node.get("active") is False and node["name"] not in also
+        if (hidden or fades) and not top:
             return  # hidden, or a cover that fades away
         x, y = (0, 0) if top else node.get("position", (0, 0))[:2]
         cx, cy = centre[0] + x * scale, centre[1] - y * scale
@@ -113,7 +115,7 @@ class SceneFile:
             layers.append((picture, (cx - w / 2) * PHONE, (cy - h / 2) * PHONE, w * PHONE,
                            h * PHONE))
         for child in node.get("children", []):
-            self._shown(child, (cx, cy), scale, layers)
+            self._shown(child, (cx, cy), scale, layers, also=also)
 
     def _nodes(self):
         stack = [(n, None) for n in self.data["objects"]]
@@ -162,9 +164,10 @@ def shelf(entries, title):
         yield "".join(parts), SHEET_W, max(height, TITLE_H + 40)
 
 
-def composites(scene, names):
+def composites(scene, names, also=frozenset(), label=None):
     cells = []
-    for name, layers in scene.shown(names):
+    for name, layers in scene.shown(names, also):
+        name = label or name
         w = round(max(x + lw for _, x, _, lw, _ in layers))
         h = round(max(y + lh for _, _, y, _, lh in layers))
         cells.append((name, w, h, [(scene.files[p], x, y, lw, lh) for p, x, y, lw, lh in layers]))
@@ -176,11 +179,28 @@ def single(scene, picture):
     return (picture, w, h, [(scene.files[picture], 0, 0, w, h)])
 
 
+def dressed(game):
+    """Every view the dressing table dresses: as first shown, with each of its dressings alone
+    (a label naming its conditions), and with all of them."""
+    table = json.loads((CONTENT / "design" / "dressing.json").read_text(encoding="utf-8"))
+    cells = []
+    for view, rows in table["views"].items():
+        cells.append((view, HEADING, 0, []))
+        cells += composites(game, [view], label=f"{view}: as first shown")
+        for row in rows:
+            when = ", ".join(f"{k}={v}" for k, v in row["when"].items())
+            cells += composites(game, [view], frozenset({row["name"]}), f"{view}: {when}")
+        if len(rows) > 1:
+            cells += composites(game, [view], frozenset(r["name"] for r in rows), f"{view}: all")
+    return cells
+
+
 def sheet_groups():
     """(file prefix, title, cells) of every sheet group."""
     layout = json.loads((CONTENT / "design" / "layout.json").read_text(encoding="utf-8"))
     game, title = SceneFile("GameScene"), SceneFile("TitleScene")
     yield "views", "Views as first shown, at phone size", composites(game, layout["views"])
+    yield "dressed", "Dressed views in each state", dressed(game)
     yield "screens", "Screens and panels as they open", (
         composites(title, ("Canvas", "NewGameCheck")) + composites(game, SCREENS))
     listed, lists = set(), []

@@ -82,10 +82,23 @@ def MAE(v):
         face = k < 3
         d.rect(x, y, 56, 76, P.WHITE if face else P.VERMILION, rx=4, **K.ink(2),
                transform=f"rotate({a} {x + 28} {y + 38})")
-        if face:
-            K.blossom(d, x + 28, y + 34, 10) if k == 1 else K.pine_sprig(d, x + 28, y + 28, .6)
+        if face:  # the three cards of the close-up: crane and turtle, hanetsuki, the zodiac
+            _card_face(d, k, x + 28, y + 38)
     v.spot("AAKaruta", 290, 440, 390, 160)
     K.vignette(d)
+
+
+def _card_face(d, card, cx, cy):
+    """A face-up karuta card as the room shows it from above: the picture of its close-up."""
+    if card == 0:
+        K.crane(d, cx, cy - 8, .14)
+        K.turtle(d, cx, cy + 14, .12)
+    elif card == 1:
+        d.circle(cx, cy - 14, 7, P.WHITE, **K.ink(1.5))
+        d.path(f"M{cx - 11} {cy + 18}l11-26l11 26Z", P.VERMILION, **K.ink(1.5))
+    else:
+        for k, fill in enumerate(("#9a9a9a", "#5a4a3a", "#e08a2a", "#f4f0ea")):
+            d.circle(cx - 8 + 16 * (k % 2), cy - 8 + 16 * (k // 2), 6, fill, **K.ink(1.2))
 
 
 def USIRO(v):
@@ -103,8 +116,12 @@ def USIRO(v):
     K.kagami_mochi(d, 200, 350, .42)
     v.spot("AKakeziku", 20, 40, 250, 350)
     # The sliding doors on the right.
-    K.fusuma(d, 300, 40, 190, 350, "pine", "right", 1)
+    # As their close-up shows them: the left pair painted with waves, the right pair with pine
+    # under its four zodiac plaques.
+    K.fusuma(d, 300, 40, 190, 350, "waves", "right", 1)
     K.fusuma(d, 490, 40, 190, 350, "pine", "left", 2)
+    for k in range(4):
+        d.rect(512 + k * 38, 84, 30, 30, P.WOOD_PALE, rx=4, **K.ink(1.5))
     v.spot("AHusuma", 300, 40, 380, 350)
     # The low desk in front, with the notebook and the osechi box on it.
     K.low_desk(d, 190, 430, 330, 40, 70)
