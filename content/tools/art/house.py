@@ -805,9 +805,10 @@ def ZABUTON(v):
     d = v.doc
     K.tatami_top(d, -60, -100, 820, 800)
     K.cushion(d, 350, 310, 520, 440, P.LACQUER, top=True)
-    v.overlay("Item5_Ari", (300, 170, 100, 250), lambda doc: K.screwdriver(doc, 350, 250, 1.5,
-                                                                         bit=False))
-    v.spot("Push_Item5Get", 300, 170, 100, 250)
+    # The 5-yen coin lies on the cushion; the grip is locked in the dressing stand's drawer, so
+    # the mikan (whose panel opens the drawer) comes before the screwdriver and the left room.
+    v.overlay("Item7_Ari", (280, 240, 140, 140), lambda doc: K.coin(doc, 350, 310, 62, 5))
+    v.spot("Push_Item7Get", 280, 240, 140, 140)
     K.vignette(d)
 
 
@@ -851,8 +852,9 @@ def KAGAMIPASSOPEN(v):
     d.rect(100, 200, 500, 260, P.LACQUER_BLACK, **K.ink(4))
     d.path("M100 460l-40 100h580l-40-100Z", P.WOOD_LIGHT, **K.ink(3))
     d.rect(300, 520, 100, 24, P.BRASS, rx=8, **K.ink(2))
-    v.overlay("Item7_Ari", (280, 280, 140, 140), lambda doc: K.coin(doc, 350, 350, 62, 5))
-    v.spot("Push_Item7Get", 280, 280, 140, 140)
+    v.overlay("Item5_Ari", (300, 205, 100, 250), lambda doc: K.screwdriver(doc, 350, 285, 1.5,
+                                                                         bit=False))
+    v.spot("Push_Item5Get", 300, 205, 100, 250)
 
 
 # ---- The left side room and under the floor ----
