@@ -3,6 +3,7 @@
 // played.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -44,11 +45,23 @@ template <class T>
 class FixedList {
  public:
   explicit FixedList(std::size_t size = 0) : entries_(size) {}
+  FixedList(const FixedList&) = default;
+  // Assigning a list of the same size (as the scene and the runner do) keeps the entries where
+  // they are, so whoever points at them (the progress values) stays valid.
+  FixedList& operator=(const FixedList& other) {
+    if (other.entries_.size() == entries_.size())
+      std::copy(other.entries_.begin(), other.entries_.end(), entries_.begin());
+    else
+      entries_ = other.entries_;
+    return *this;
+  }
   std::size_t size() const { return entries_.size(); }
   T operator[](std::size_t i) const { return i < entries_.size() ? entries_[i] : T{}; }
   void set(std::size_t i, T value) {
     if (i < entries_.size()) entries_[i] = value;
   }
+  // The entries in place, for an owner that keeps pointers to them (the list never grows).
+  T* data() { return entries_.data(); }
   // Index of the first entry equal to value, or -1.
   int indexOf(T value) const {
     for (std::size_t i = 0; i < entries_.size(); ++i)

@@ -226,7 +226,8 @@ class ItemManager : public platform::ComponentOf<ItemManager>, public progress::
   // Clears the selection and moves the frame aside; the pull-up at the well does it too.
   void clearSelection();
 
-  int valueOf(progress::Id id) const override { return progress_.get(id); }
+  int valueOf(progress::Id id) const { return progress_.get(id); }
+  const int* const* progressSlots() const override { return progress_.slots(); }
 
  private:
   platform::SoundPlayer* audioSource = nullptr;

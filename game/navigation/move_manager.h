@@ -178,7 +178,8 @@ class MoveManager : public platform::ComponentOf<MoveManager>,
   void AAPush_Another();
   void AAPush_Review();
 
-  int valueOf(progress::Id id) const override { return progress_.get(id); }
+  int valueOf(progress::Id id) const { return progress_.get(id); }
+  const int* const* progressSlots() const override { return progress_.slots(); }
   // What the item manager's timed uses and the wrench's pickup do to this manager.
   void holdBackButton(bool held) override { NoBack_In = held ? 1 : 0; }
   void endPullUp() override { Hikiage_In = 0; }

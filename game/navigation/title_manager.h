@@ -40,7 +40,8 @@ class TitleManager : public platform::ComponentOf<TitleManager>, public progress
   void AAPush_Puraibasi();
   void Song1();
 
-  int valueOf(progress::Id id) const override { return progress_.get(id); }
+  int valueOf(progress::Id id) const { return progress_.get(id); }
+  const int* const* progressSlots() const override { return progress_.slots(); }
 
  private:
   void FadeinDelete();

@@ -1,7 +1,8 @@
 // Where the progress table's values live and how they are read. Each owner keeps the values of
 // its own entries in a Values<Owner> and is the only one that changes them; the registry rows of
-// its fields point into it. Any manager reads any entry through a View, which reaches each owner
-// through the Reader it implements. Restoring and saving are one loop over the owner's rows.
+// its fields point into it. Any manager reads any entry through a View, which finds each owner's
+// slots through the Reader it implements. Restoring and saving are one loop over the owner's
+// rows.
 #pragma once
 
 #include <array>
@@ -17,11 +18,12 @@
 
 namespace game::progress {
 
-// An owner of entries, as other managers see it.
+// An owner of entries, as other managers see it: where each of its entries' values lives, in
+// table order, valid as long as the owner.
 class Reader {
  public:
   virtual ~Reader() = default;
-  virtual int valueOf(Id id) const = 0;
+  virtual const int* const* progressSlots() const = 0;
 };
 
 namespace layout {
@@ -69,7 +71,9 @@ constexpr std::size_t listSizeOf(Owner owner, std::size_t list) {
 }
 }  // namespace layout
 
-// The values of one owner's entries, with their store keys interned at restore.
+// The values of one owner's entries, with their store keys interned at restore. Every entry has
+// a slot pointing at its integer (or its element of a panel list), so that reading or writing
+// one is an index and a load, every frame.
 template <Owner O>
 class Values {
  public:
@@ -79,33 +83,31 @@ class Values {
   Values() {
     for (std::size_t i = 0; i < lists_.size(); ++i)
       lists_[i] = platform::IntList(layout::listSizeOf(O, i));
+    for (std::size_t i = 0; i < kCount; ++i) {
+      const layout::Place place = layout::placeOf(kTable[kFirst + i].id);
+      slots_[i] =
+          place.inList ? lists_[place.index].data() + place.element : &scalars_[place.index];
+    }
   }
+  // The slots point into this object.
+  Values(const Values&) = delete;
+  Values& operator=(const Values&) = delete;
 
-  int get(Id id) const {
-    const layout::Place place = placeIn(id);
-    return place.inList ? lists_[place.index][static_cast<std::size_t>(place.element)]
-                        : scalars_[place.index];
-  }
-  void set(Id id, int value) {
-    const layout::Place place = placeIn(id);
-    if (place.inList)
-      lists_[place.index].set(static_cast<std::size_t>(place.element), value);
-    else
-      scalars_[place.index] = value;
-  }
+  int get(Id id) const { return *slots_[local(id)]; }
+  void set(Id id, int value) { *slots_[local(id)] = value; }
 
   // What a registry row of the owner points at: an entry's integer, or the list a panel entry
   // starts.
   int& integer(Id id) {
-    const layout::Place place = placeIn(id);
-    assert(!place.inList);
-    return scalars_[place.index];
+    assert(entryOf(id).kind != Kind::PanelEntry);
+    return *slots_[local(id)];
   }
   platform::IntList& list(Id first) {
-    const layout::Place place = placeIn(first);
+    const layout::Place place = layout::placeOf(first);
     assert(place.inList && place.element == 0);
     return lists_[place.index];
   }
+  const int* const* slots() const { return slots_.data(); }
 
   // Looks the keys up once, so that saving costs an index per key.
   void intern(platform::Store& store) {
@@ -116,31 +118,27 @@ class Values {
   void restore(platform::Store& store) {
     intern(store);
     for (std::size_t i = 0; i < kCount; ++i)
-      if (store.read(keys_[i]) == 1) set(kTable[kFirst + i].id, 1);
+      if (store.read(keys_[i]) == 1) *slots_[i] = 1;
   }
   // Every value, changed or not, in table order. Needs intern() or restore() first.
   void save(platform::Store& store) const {
-    for (std::size_t i = 0; i < kCount; ++i) store.write(keys_[i], get(kTable[kFirst + i].id));
+    for (std::size_t i = 0; i < kCount; ++i) store.write(keys_[i], *slots_[i]);
   }
   void clear() {
-    for (std::size_t i = 0; i < kCount; ++i) set(kTable[kFirst + i].id, 0);
+    for (int* slot : slots_) *slot = 0;
   }
 
  private:
   // An entry of another owner is a programming error in a table.
-  static layout::Place placeIn(Id id) {
+  static std::size_t local(Id id) {
     const std::size_t i = indexOf(id) - kFirst;
     if (i >= kCount) std::abort();
-    return kPlaces[i];
+    return i;
   }
-  static constexpr std::array<layout::Place, kCount> kPlaces = [] {
-    std::array<layout::Place, kCount> places{};
-    for (std::size_t i = 0; i < kCount; ++i) places[i] = layout::placeOf(kTable[kFirst + i].id);
-    return places;
-  }();
 
   std::array<int, layout::scalarCountOf(O)> scalars_{};
   std::array<platform::IntList, layout::listCountOf(O)> lists_;
+  std::array<int*, kCount> slots_{};
   std::array<platform::Store::Key, kCount> keys_{};
 };
 
@@ -149,23 +147,27 @@ class Values {
 class View {
  public:
   void attach(Owner owner, const Reader* reader) {
-    owners_[static_cast<std::size_t>(owner)] = reader;
+    owners_[static_cast<std::size_t>(owner)] = reader ? reader->progressSlots() : nullptr;
   }
   // Attaches the owner that the component of class `className` on `object` is, if it is one.
   void attach(Owner owner, platform::SceneObject* object, std::string_view className);
   bool has(Owner owner) const { return owners_[static_cast<std::size_t>(owner)] != nullptr; }
 
   int operator[](Id id) const {
-    const Reader* owner = owners_[static_cast<std::size_t>(entryOf(id).owner)];
-    if (!owner) missingOwner(entryOf(id).owner);
-    return owner->valueOf(id);
+    const Owner owner = entryOf(id).owner;
+    const int* const* slots = owners_[static_cast<std::size_t>(owner)];
+    if (!slots) missingOwner(owner);
+    return *slots[indexOf(id) - kFirsts[static_cast<std::size_t>(owner)]];
   }
   bool isSet(Id id) const { return (*this)[id] == 1; }
 
  private:
   [[noreturn]] static void missingOwner(Owner owner);
 
-  std::array<const Reader*, kOwnerCount> owners_{};
+  static constexpr std::array<std::size_t, kOwnerCount> kFirsts = {
+      firstOf(Owner::ItemManager), firstOf(Owner::MoveManager), firstOf(Owner::TitleManager)};
+
+  std::array<const int* const*, kOwnerCount> owners_{};  // each owner's slots
 };
 
 }  // namespace game::progress

@@ -102,10 +102,12 @@ TEST_F(StoredProgressTest, TheLoadRuleRestoresAValueOnlyFromAnExactOneAndOnlyIts
       EXPECT_EQ(get(stored.path), c.value)
           << stored.key << " holding " << (c.stored ? std::to_string(*c.stored) : "nothing");
       EXPECT_EQ(t.store.read(stored.key), c.value) << "the first frame writes back " << stored.path;
-      if (c.value == 1)
-        for (const StoredKey& other : keys)
-          if (other.key != stored.key)
-            ASSERT_EQ(get(other.path), 0) << other.path << " from " << stored.key;
+      if (c.value != 1) continue;
+      for (const StoredKey& other : keys) {
+        if (other.key != stored.key) {
+          ASSERT_EQ(get(other.path), 0) << other.path << " from " << stored.key;
+        }
+      }
     }
 }
 
@@ -116,9 +118,11 @@ TEST_F(StoredProgressTest, EveryValueIsWrittenEveryFrameToItsOwnKeyAndSurvivesAR
     set(stored.path, 1);
     t.frames(1);
     EXPECT_EQ(t.store.read(stored.key), 1) << stored.key;
-    for (const StoredKey& other : keys)
-      if (other.key != stored.key)
+    for (const StoredKey& other : keys) {
+      if (other.key != stored.key) {
         ASSERT_EQ(t.store.read(other.key), 0) << other.key << " with " << stored.key;
+      }
+    }
     restart();
     EXPECT_EQ(get(stored.path), 1) << stored.path << " after a restart";
   }
