@@ -7,6 +7,7 @@
 #include "game/scene/ignore_touch.h"
 #include "game/ads/review_manager.h"
 #include "game/demo/demo_board.h"
+#include "game/dressing/back_mark.h"
 #include "game/dressing/dressing.h"
 #include "game/feedback/code_echo.h"
 #include "game/feedback/feedback.h"
@@ -24,7 +25,7 @@ std::vector<const platform::ClassInfo*> allClasses() {
           &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry(),
           &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry(),
           &Feedback::registry(), &CodeEcho::registry(),
-          &Dressing::registry()};
+          &Dressing::registry(), &BackMark::registry()};
 }
 
 }  // namespace game

@@ -4,11 +4,13 @@ their views (drawn by the art package, placed where the view's drawing puts them
 """
 
 import json
+import re
 
 import art
 from scenekit import CONTENT, SLOT_H, SLOT_W, obj
 
 DRESSING = json.loads((CONTENT / "design" / "dressing.json").read_text(encoding="utf-8"))
+BACK_MAP = (CONTENT.parent / "game" / "navigation" / "turn_and_back.h").read_text(encoding="utf-8")
 
 
 def rows():
@@ -16,6 +18,24 @@ def rows():
     for view, entries in DRESSING["views"].items():
         for row in entries:
             yield view, row
+
+
+def turn_views():
+    """The views where Back turns the player round: those Back leads to and back from (the
+    room's two sides), read from the game's back map."""
+    back = dict(re.findall(r'\{\{([^}]*)\},\s*BackStep::ToView,\s*"(\w+)"\}', BACK_MAP))
+    leads = {view.strip(' "'): to for views, to in back.items() for view in views.split(",")}
+    return sorted(v for v, to in leads.items() if leads.get(to) == v)
+
+
+def add_back_mark(scene):
+    """The back button's turn-round mark in the views where Back turns round."""
+    scene.add(obj("BackMark"), "Canvas")
+    scene.component("BackMark", "BackMark").update({
+        "button": "BackButton", "back": "game_nav_BackButton",
+        "turn": scene.art("game_nav_BackButton_turn", 220, 90), "moveManager": "MoveManager",
+        "turnViews": ",".join(turn_views()),
+    })
 
 
 def add(scene, board, layout):
@@ -35,3 +55,4 @@ def add(scene, board, layout):
         "pictures": names, "when": ";".join(when), "itemManager": "ItemManager",
         "moveManager": "MoveManager",
     })
+    add_back_mark(scene)

@@ -170,6 +170,7 @@ PATTERNS = [
     (r"game_backdrop", lambda m, w, h: ui.backdrop(w, h)),
     (r"game_nav_Turn(Left|Right)Button", lambda m, w, h: ui.nav_button(w, h, m[1].lower())),
     (r"game_nav_BackButton", lambda m, w, h: ui.nav_button(w, h, "back")),
+    (r"game_nav_BackButton_turn", lambda m, w, h: ui.nav_button(w, h, "turn")),
     (r"game_no_back", lambda m, w, h: ui.no_back(w, h)),
     (r"game_say_(\w+)", lambda m, w, h: ui.caption(m[1], w, h)),
     (r"game_echo_panel_(\d)", lambda m, w, h: things.echo_panel(int(m[1]), w, h)),

@@ -155,10 +155,20 @@ def backdrop(w, h):
 
 
 def nav_button(w, h, which):
-    """Back and the two turn buttons: an arrow at the side it points to, then the word."""
+    """Back and the two turn buttons: an arrow at the side it points to, then the word; "turn"
+    is the back button where Back turns the player round: a U-turn arrow and "turn round"."""
     d = Doc(w, h, (0, 0, w, h))
     d.rect(3, 3, w - 6, h - 6, P.PAPER, rx=h / 2, fill_opacity=.92, **K.ink(3))
     cy = h / 2
+    if which == "turn":
+        d.path(f"M{52} {cy + 20}V{cy - 4}a14 14 0 0 0 -28 0v10", "none", stroke=P.VERMILION,
+               stroke_width=7, stroke_linecap="round")
+        d.path(f"M{14} {cy}l10 12l10 -12", "none", stroke=P.VERMILION, stroke_width=7,
+               stroke_linecap="round", stroke_linejoin="round")
+        words = T.say("nav.turn_round")
+        size = T.fit(words, w - 90, 30, "bold", 12)
+        T.draw(d, words, w / 2 + 18, cy + size * .36, size, P.INK, "bold", "middle")
+        return d.svg()
     sign = 1 if which == "right" else -1
     x = w / 2 + sign * (w / 2 - 34)
     d.path(f"M{x - sign * 16} {cy - 20}L{x} {cy}L{x - sign * 16} {cy + 20}", "none",
@@ -189,10 +199,13 @@ def caption(line, w, h):
 
 
 def no_back(w, h):
+    """The back blocker while a sequence runs: a light veil over the back button and a small
+    padlock over its arrow end, so the button's word stays readable under it."""
     d = Doc(w, h, (0, 0, w, h))
-    d.rect(0, 0, w, h, P.SHADOW, rx=h / 2, fill_opacity=.55)
-    d.rect(w / 2 - 18, h / 2 - 6, 36, 28, P.GOLD, rx=4, **K.ink(2))
-    d.path(f"M{w / 2 - 11} {h / 2 - 6}v-10a11 11 0 0 1 22 0v10", "none", stroke=P.GOLD,
+    d.rect(0, 0, w, h, P.SHADOW, rx=h / 2, fill_opacity=.3)
+    x = 44
+    d.rect(x - 18, h / 2 - 6, 36, 28, P.GOLD, rx=4, **K.ink(2))
+    d.path(f"M{x - 11} {h / 2 - 6}v-10a11 11 0 0 1 22 0v10", "none", stroke=P.GOLD,
            stroke_width=5)
     return d.svg()
 

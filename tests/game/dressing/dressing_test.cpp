@@ -1,6 +1,7 @@
 // The view dressing on the real game scene: for a table of saved progress, which dressing
 // pictures show, and that they follow a flag set during play within a frame; and a dressing row
-// that names no progress entry stops the component with a line naming the row.
+// that names no progress entry stops the component with a line naming the row. And the back
+// button's mark: turn round in the room's two sides, back everywhere else.
 #include "game/dressing/dressing.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,29 @@ TEST(Dressing, ARowNamingNoProgressEntryStopsWithALineNamingTheRow) {
     const auto faults = t.engine.takeFaults();
     ASSERT_EQ(faults.size(), 1u) << when;
     EXPECT_NE(faults[0].find(fault), std::string::npos) << faults[0];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackMark, TheBackButtonShowsTurnRoundWhereBackTurnsTheRoomRound) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"MAE", "game_nav_BackButton_turn"}, {"USIRO", "game_nav_BackButton_turn"},
+      {"KARUTA", "game_nav_BackButton"},   {"DESK", "game_nav_BackButton"},
+      {"NIWA", "game_nav_BackButton"},     {"MAE", "game_nav_BackButton_turn"},
+  };
+  TestEngine t(ESCAPE_SOURCE_DIR "/content");
+  t.load("GameScene");
+  t.frames(2);
+  for (const auto& [view, picture] : cases) {
+    auto& moves = t.object("MoveManager");
+    for (auto& c : moves.components())
+      if (auto* field = c->classInfo().field("wallNo"))
+        *static_cast<std::string*>(field->address(*c)) = view;
+    t.frames(1);
+    EXPECT_EQ(t.object("BackButton").imageElement()->picture()->name(), picture) << view;
   }
 }
 
