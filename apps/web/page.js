@@ -20,6 +20,9 @@ const BACK_KEYS = new Set(['Escape', 'Backspace']);
 const PICTURE_FILE = /\.(svg|png|jpe?g|webp)$/i;
 const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
 const FRAME_TIMES_KEPT = 600;
+const MAX_BACKING_RATIO = 2; // canvas pixels per CSS pixel at most, see Screen
+const RASTER_CACHE_BYTES = 64 * 2 ** 20; // pictures kept ready to copy, see Rasters
+const PARTIAL_PAINT_SHARE = 0.5; // a changed area larger than this share of the canvas: paint it all
 
 const page = {
   stage: document.getElementById('stage'),
@@ -30,6 +33,7 @@ const page = {
   video: document.getElementById('video'),
   videoLeft: document.getElementById('video-left'),
   videoClose: document.getElementById('video-close'),
+  splash: document.getElementById('splash'),
   loading: document.getElementById('loading'),
   loadingBar: document.getElementById('loading-bar'),
   fatal: document.getElementById('fatal'),
@@ -52,6 +56,8 @@ function bindModule(wasm) {
     screenHeight: call('web_screen_height'),
     drawList: call('web_draw_list'),
     drawCount: call('web_draw_count'),
+    drawGeneration: call('web_draw_generation'),
+    changedArea: call('web_changed_area'),
     pictureCount: call('web_picture_count'),
     picturePath: call('web_picture_path', 'string', ['number']),
     soundCount: call('web_sound_count'),
@@ -281,8 +287,16 @@ class PageStore {
 
 // ---- Drawing ----
 
-// The canvas keeps the scene's portrait reference resolution, scaled to fit the window and drawn
-// at the device's pixel ratio; the page's black background letterboxes it.
+// The canvas keeps the scene's portrait reference resolution, scaled to fit the window (the
+// stage's shape is set in page.css, so the page does not move when the game starts) and drawn
+// at the device's pixel ratio, but never finer than MAX_BACKING_RATIO: beyond it a phone's
+// eye sees no difference, and every frame that paints pays for each pixel. The page's black
+// background letterboxes it.
+//
+// A frame paints only when something on screen changed: the engine's display list (its
+// generation moved on), the canvas size, or a picture that arrived. Then it paints only the
+// area where the engine's list changed and the arrived pictures lie, unless that is most of
+// the screen.
 class Screen {
   constructor(api, assets) {
     this.api = api;
@@ -292,23 +306,30 @@ class Screen {
     this.width = 0;
     this.height = 0;
     this.tinted = new Map();
+    this.rasters = new Rasters();
+    this.sx = 1; // canvas pixels per reference unit, across and down
+    this.sy = 1;
+    this.drawnGeneration = null; // the engine's display generation on the canvas; null: none
+    this.missing = new Set(); // pictures left out of the last paint because they were loading
   }
 
+  // Sizes the canvas for the window; true when it had to change (which clears it).
   fit() {
     const width = this.api.screenWidth(), height = this.api.screenHeight();
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = Math.min(window.devicePixelRatio || 1, MAX_BACKING_RATIO);
     const key = `${width}x${height}@${window.innerWidth}x${window.innerHeight}*${ratio}`;
-    if (key === this.fitted) return;
+    if (key === this.fitted) return false;
     this.fitted = key;
     this.width = width;
     this.height = height;
-    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
-    const cssWidth = Math.floor(width * scale), cssHeight = Math.floor(height * scale);
-    page.stage.style.width = `${cssWidth}px`;
-    page.stage.style.height = `${cssHeight}px`;
-    page.stage.style.fontSize = `${cssWidth / 24}px`;
-    page.canvas.width = Math.max(1, Math.round(cssWidth * ratio));
-    page.canvas.height = Math.max(1, Math.round(cssHeight * ratio));
+    const shape = String(width / height); // page.css has the scenes' 720 × 1280 already
+    if (page.stage.style.getPropertyValue('--shape') !== shape) {
+      page.stage.style.setProperty('--shape', shape);
+    }
+    const box = page.stage.getBoundingClientRect();
+    page.canvas.width = Math.max(1, Math.round(box.width * ratio));
+    page.canvas.height = Math.max(1, Math.round(box.height * ratio));
+    return true;
   }
 
   // Where a reference point lies in the window, and back.
@@ -322,19 +343,97 @@ class Screen {
              y: ((clientY - box.top) * this.height) / box.height };
   }
 
+  // After each engine frame: paints what changed, if anything did.
   draw() {
-    const ctx = this.context;
+    const generation = this.api.drawGeneration();
+    const resized = this.fit();
+    const list = this.list();
+    const arrived = this.arrivedArea(list);
+    const followsOn = this.drawnGeneration !== null && generation - this.drawnGeneration <= 1;
+    if (!resized && generation === this.drawnGeneration && !arrived) return;
+    let area = null; // what to paint in reference units; null: everything
+    if (!resized && followsOn) {
+      area = generation === this.drawnGeneration ? arrived : unite(this.changedArea(), arrived);
+    }
+    this.drawnGeneration = generation;
+    this.paint(this.context, list, area);
+    page.splash.hidden = true;
+  }
+
+  // For tests: how many pixels of the canvas differ from the whole list painted afresh.
+  pixelsUnlikeWhole() {
+    const copy = document.createElement('canvas');
+    copy.width = page.canvas.width;
+    copy.height = page.canvas.height;
+    const fresh = copy.getContext('2d', { alpha: false });
+    this.paint(fresh, this.list(), null);
+    const a = this.context.getImageData(0, 0, copy.width, copy.height).data;
+    const b = fresh.getImageData(0, 0, copy.width, copy.height).data;
+    let unlike = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]) > 6) {
+        ++unlike;
+      }
+    }
+    return unlike;
+  }
+
+  list() {
     const count = this.api.drawCount();
     const pointer = this.api.drawList();
-    const numbers = float32s(this.api, pointer, count * DRAW_FIELDS);
-    const pictures = int32s(this.api, pointer, count * DRAW_FIELDS);
+    return { count, numbers: float32s(this.api, pointer, count * DRAW_FIELDS),
+             pictures: int32s(this.api, pointer, count * DRAW_FIELDS) };
+  }
+
+  changedArea() {
+    const [x, y, w, h] = float32s(this.api, this.api.changedArea(), 4);
+    return w > 0 && h > 0 ? { x, y, w, h } : null;
+  }
+
+  // Where the pictures that were loading at the last paint and have arrived since are drawn.
+  arrivedArea({ count, numbers, pictures }) {
+    let area = null;
+    for (const picture of this.missing) {
+      if (!this.assets.picture(picture)) continue;
+      this.missing.delete(picture);
+      for (let at = 0; at < count * DRAW_FIELDS; at += DRAW_FIELDS) {
+        if (pictures[at] === picture) area = unite(area, paintedRect(numbers, at));
+      }
+    }
+    return area;
+  }
+
+  paint(ctx, { count, numbers, pictures }, area) {
+    const canvas = ctx.canvas;
+    const sx = canvas.width / this.width, sy = canvas.height / this.height;
+    this.sx = sx;
+    this.sy = sy;
+    // The area in whole device pixels, one more on each side for the pictures' smoothed edges.
+    let box = { x: 0, y: 0, w: canvas.width, h: canvas.height };
+    if (area) {
+      const left = Math.max(0, Math.floor(area.x * sx) - 1);
+      const top = Math.max(0, Math.floor(area.y * sy) - 1);
+      const right = Math.min(canvas.width, Math.ceil((area.x + area.w) * sx) + 1);
+      const bottom = Math.min(canvas.height, Math.ceil((area.y + area.h) * sy) + 1);
+      const part = { x: left, y: top, w: right - left, h: bottom - top };
+      if (part.w * part.h < PARTIAL_PAINT_SHARE * canvas.width * canvas.height) box = part;
+    }
+    const whole = box.w === canvas.width && box.h === canvas.height;
+    const within = { x: box.x / sx, y: box.y / sy, w: box.w / sx, h: box.h / sy };
+    ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
+    if (!whole) {
+      ctx.beginPath();
+      ctx.rect(box.x, box.y, box.w, box.h);
+      ctx.clip();
+    }
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, page.canvas.width, page.canvas.height);
-    ctx.setTransform(page.canvas.width / this.width, 0, 0, page.canvas.height / this.height, 0, 0);
+    ctx.fillRect(box.x, box.y, box.w, box.h);
+    ctx.setTransform(sx, 0, 0, sy, 0, 0);
     let clip = null; // the clip rectangle in force, as its offset in the list
     for (let at = 0; at < count * DRAW_FIELDS; at += DRAW_FIELDS) {
+      if (!whole && !overlaps(paintedRect(numbers, at), within)) continue;
       if (clip === null || !sameClip(numbers, clip, at)) {
         if (clip !== null) ctx.restore();
         ctx.save();
@@ -346,6 +445,7 @@ class Screen {
       this.drawOne(ctx, pictures[at], numbers, at);
     }
     if (clip !== null) ctx.restore();
+    ctx.restore();
   }
 
   drawOne(ctx, picture, n, at) {
@@ -358,9 +458,22 @@ class Screen {
       return;
     }
     const image = this.assets.picture(picture);
-    if (!image) return;
+    if (!image) {
+      this.missing.add(picture);
+      return;
+    }
     const isWhite = r === 1 && g === 1 && b === 1;
-    ctx.drawImage(isWhite ? image : this.tint(picture, image, r, g, b), x, y, w, h);
+    if (!isWhite) {
+      ctx.drawImage(this.tint(picture, image, r, g, b), x, y, w, h);
+      return;
+    }
+    // Copied whole pixel for whole pixel from its ready bitmap, on the device's pixel grid.
+    const { sx, sy } = this;
+    const raster = this.rasters.get(picture, image, Math.round(w * sx), Math.round(h * sy));
+    if (!raster) return;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(raster, Math.round(x * sx), Math.round(y * sy));
+    ctx.setTransform(sx, 0, 0, sy, 0, 0);
   }
 
   // A picture multiplied by a colour, as the engine's image colour means; kept per colour.
@@ -382,6 +495,58 @@ class Screen {
     }
     return canvas;
   }
+}
+
+// Pictures rasterized once at the size in canvas pixels they are drawn at. Drawing an SVG picture
+// renders it afresh each time, several milliseconds for a view on a fast machine; copying a
+// ready bitmap costs a fraction of that. The most recently drawn are kept within
+// RASTER_CACHE_BYTES, the least recently drawn go first.
+class Rasters {
+  constructor() {
+    this.byKey = new Map(); // "picture@WxH" -> canvas, least recently drawn first
+    this.bytes = 0;
+  }
+
+  get(picture, image, width, height) {
+    if (width <= 0 || height <= 0) return null;
+    const key = `${picture}@${width}x${height}`;
+    let raster = this.byKey.get(key);
+    if (raster) {
+      this.byKey.delete(key);
+    } else {
+      raster = document.createElement('canvas');
+      raster.width = width;
+      raster.height = height;
+      raster.getContext('2d').drawImage(image, 0, 0, width, height);
+      this.bytes += 4 * width * height;
+    }
+    this.byKey.set(key, raster);
+    for (const [oldest, old] of this.byKey) {
+      if (this.bytes <= RASTER_CACHE_BYTES || old === raster) break;
+      this.byKey.delete(oldest);
+      this.bytes -= 4 * old.width * old.height;
+    }
+    return raster;
+  }
+}
+
+// A command's picture rectangle cut by its clip rectangle.
+function paintedRect(n, at) {
+  const left = Math.max(n[at + 1], n[at + 9]), top = Math.max(n[at + 2], n[at + 10]);
+  const right = Math.min(n[at + 1] + n[at + 3], n[at + 9] + n[at + 11]);
+  const bottom = Math.min(n[at + 2] + n[at + 4], n[at + 10] + n[at + 12]);
+  return { x: left, y: top, w: Math.max(0, right - left), h: Math.max(0, bottom - top) };
+}
+
+function overlaps(a, b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The smallest rectangle holding both; null stands for none.
+function unite(a, b) {
+  if (!a || !b) return a ?? b;
+  const x = Math.min(a.x, b.x), y = Math.min(a.y, b.y);
+  return { x, y, w: Math.max(a.x + a.w, b.x + b.w) - x, h: Math.max(a.y + a.h, b.y + b.h) - y };
 }
 
 function sameClip(n, a, b) {
@@ -571,6 +736,7 @@ function exposeForTests(api, screen, stats) {
     firstFrameAt: () => stats.firstFrameAt,
     frameTimes: () => stats.times.slice(),
     toClient: (x, y) => screen.toClient(x, y),
+    pixelsUnlikeWhole: () => screen.pixelsUnlikeWhole(),
   });
 }
 

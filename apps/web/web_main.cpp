@@ -156,6 +156,14 @@ WEB_EXPORT const engine::DrawCommand* web_draw_list() {
   return running->engine->displayList().data();
 }
 WEB_EXPORT int web_draw_count() { return static_cast<int>(running->engine->displayList().size()); }
+// Moves on with every frame whose display list differs from the frame before.
+WEB_EXPORT unsigned web_draw_generation() { return running->engine->displayGeneration(); }
+// Where the last frame's list paints differently from the one before: x, y, width, height.
+WEB_EXPORT const float* web_changed_area() {
+  static engine::Rect area;
+  area = running->engine->changedArea();
+  return &area.x;
+}
 
 // The picture and sound tables grow as scenes load; an index never changes its file.
 WEB_EXPORT int web_picture_count() { return static_cast<int>(running->engine->pictures().size()); }

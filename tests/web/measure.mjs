@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { SITE, openGame, sceneNames, startSite, waitForFrames } from './harness.mjs';
+import { measureFrames } from './measure_frames.mjs';
 
 const NAVIGATIONS = 7;
 const IDLE_SECONDS = 5;
@@ -61,6 +62,8 @@ try {
   line(`idle frame rate over ${IDLE_SECONDS} s`, `${fps.toFixed(1)} fps, ${long} long frames`,
        'target: a steady 60');
   await context.close();
+
+  await measureFrames(site, line);
 } finally {
   await site.stop();
 }

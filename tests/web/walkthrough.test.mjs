@@ -2,7 +2,8 @@
 // runner script tests/walkthrough/make_walkthrough.py makes) given as mouse clicks on the canvas,
 // from New game to the end screen and back to the title. Waits count game time, and a step's view
 // is awaited for a moment rather than read at once, since a browser's frames come when they come;
-// the runner's walkthrough test holds the exact timing.
+// the runner's walkthrough test holds the exact timing. Before each step the canvas is compared with
+// a whole repaint of what the engine draws.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { dirname, join } from 'node:path';
@@ -66,6 +67,18 @@ async function expectAnswer(page, command, expected, soon) {
     });
 }
 
+// The page paints only the part of the canvas that changed; what it shows must be what painting
+// the whole screen would show. A picture that arrived since the last frame is painted by the
+// next, so a difference gets two frames to go.
+async function assertPaintedAsWhole(page, step) {
+  for (let attempt = 0; ; ++attempt) {
+    await waitForFrames(page, 2);
+    const unlike = await page.evaluate(() => escapeDebug.pixelsUnlikeWhole());
+    if (unlike === 0) return;
+    if (attempt === 1) assert.fail(`${step}: ${unlike} pixels differ from a whole repaint`);
+  }
+}
+
 // The title's interstitial covers the screen as the game scene comes; the player closes it.
 async function closeInterstitial(page) {
   await page.locator('#interstitial-close').click({ timeout: 30000 });
@@ -97,7 +110,10 @@ test('the walkthrough plays from New game to the end screen and back to the titl
     const lines = walkthroughScript();
     const later = laterExpectations(lines);
     for (const [index, line] of lines.entries()) {
-      if (line.startsWith('# step ')) step = line.slice(2);
+      if (line.startsWith('# step ')) {
+        await assertPaintedAsWhole(page, step);
+        step = line.slice(2);
+      }
       if (line.startsWith('# expect ')) expected = line.slice('# expect '.length);
       if (!line.trim() || line.startsWith('#')) continue;
       const [verb, argument] = line.split(/ (.*)/s);
