@@ -9,6 +9,7 @@
 #include "game/demo/demo_board.h"
 #include "game/dressing/back_mark.h"
 #include "game/dressing/dressing.h"
+#include "game/dressing/play_clock.h"
 #include "game/feedback/code_echo.h"
 #include "game/feedback/feedback.h"
 #include "game/items/item_manager.h"
@@ -25,7 +26,8 @@ std::vector<const platform::ClassInfo*> allClasses() {
           &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry(),
           &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry(),
           &Feedback::registry(), &CodeEcho::registry(),
-          &Dressing::registry(), &BackMark::registry()};
+          &Dressing::registry(), &BackMark::registry(),
+          &PlayClock::registry()};
 }
 
 }  // namespace game

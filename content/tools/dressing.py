@@ -38,6 +38,26 @@ def add_back_mark(scene):
     })
 
 
+# The end screen's strip of time played: under the greeting, minutes in three places.
+TIME_AT, TIME_SIZE = (0, 200), (460, 70)
+DIGIT_SIZE, DIGIT_XS = (34, 56), (-14, 20, 54)
+TIME_KEY = "TIME_PLAYED"  # beside the progress keys, never one of them
+
+
+def add_play_clock(scene):
+    digits = [scene.art(f"game_digit_{n}", *DIGIT_SIZE) for n in range(10)]
+    places = [obj(f"TimePlayed_{k}", position=(x, 0), size=DIGIT_SIZE, image=digits[0],
+                  active=False, touch=False) for k, x in enumerate(DIGIT_XS)]
+    scene.add(obj("TimePlayed", position=TIME_AT, size=TIME_SIZE,
+                  image=scene.art("game_time_played", *TIME_SIZE), touch=False,
+                  children=places), "OPENURL_Gamen")
+    scene.add(obj("PlayClock"), "Canvas")
+    scene.component("PlayClock", "PlayClock").update({
+        "key": TIME_KEY, "screen": "OPENURL_Gamen", "digits": digits,
+        "places": [p["name"] for p in places],
+    })
+
+
 def add(scene, board, layout):
     names, when = [], []
     for view, row in rows():
@@ -56,3 +76,4 @@ def add(scene, board, layout):
         "moveManager": "MoveManager",
     })
     add_back_mark(scene)
+    add_play_clock(scene)

@@ -189,6 +189,8 @@ PATTERNS = [
     (r"game_Title_Clear", lambda m, w, h: ui.clear_title(w, h)),
     (r"game_Congratulation", lambda m, w, h: ui.congratulation(w, h)),
     (r"game_OPENURL_Gamen", lambda m, w, h: ui.end_screen(w, h)),
+    (r"game_time_played", lambda m, w, h: ui.time_played(w, h)),
+    (r"game_digit_(\d)", lambda m, w, h: ui.digit(int(m[1]), w, h)),
     (r"title_background", lambda m, w, h: ui.title_background(w, h)),
     (r"title_new_game_check", lambda m, w, h: ui.confirm_panel(w, h)),
     (r"title_loading", lambda m, w, h: ui.loading(w, h)),

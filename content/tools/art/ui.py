@@ -320,11 +320,52 @@ def congratulation(w, h):
     return d.svg()
 
 
+def grandfather(d, cx, y, s=1.0):
+    """Grandfather at the shrine in his New Year haori, waving: a small figure standing at y."""
+    d.rect(cx - 16 * s, y - 70 * s, 32 * s, 70 * s, "#5d6470", rx=8 * s, **K.ink(2))
+    d.path(f"M{cx - 16 * s} {y - 66 * s}l16 {24 * s}l16 {-24 * s}", "none", stroke=P.WHITE,
+           stroke_width=2.5 * s)
+    d.circle(cx, y - 84 * s, 13 * s, "#f0d2b0", **K.ink(2))
+    d.path(f"M{cx - 12 * s} {y - 90 * s}q12 {-12 * s} 24 0", "none", stroke=P.WHITE,
+           stroke_width=4 * s)
+    d.path(f"M{cx + 16 * s} {y - 60 * s}l{20 * s} {-28 * s}", "none", stroke="#5d6470",
+           stroke_width=8 * s, stroke_linecap="round")
+    d.circle(cx + 38 * s, y - 92 * s, 6 * s, "#f0d2b0", **K.ink(1.5))
+    d.path(f"M{cx - 22 * s} {y - 40 * s}v{40 * s}", "none", stroke=P.WOOD_DARK,
+           stroke_width=3 * s)
+
+
 def end_screen(w, h):
+    """The end: the back gate open on the first sunrise, grandfather waving at the little shrine
+    beyond it, his New Year greeting, and a strip where the time played is shown."""
     d = Doc(w, h, (0, 0, w, h))
     scenery(d, w, h, gate=True)
-    d.rect(w * .08, h * .06, w * .84, h * .2, P.PAPER, rx=20, fill_opacity=.9, **K.ink(3))
-    T.draw(d, T.say("end.title"), w / 2, h * .06 + 80, 56, P.INK, "serif-bold", "middle")
-    T.draw(d, "明けましておめでとう", w / 2, h * .06 + 140, 36, P.VERMILION, "jp", "middle")
-    T.draw(d, T.say("end.happy_new_year"), w / 2, h * .06 + 190, 30, P.INK_SOFT, "serif", "middle")
+    horizon = h * .58
+    # Through the open gate: the shrine's red torii and grandfather waiting by it.
+    d.rect(w * .43, horizon - 100, w * .14, 150, "#f3dcc0")
+    K.torii(d, w * .5, horizon + 40, w * .12, 110)
+    grandfather(d, w * .5, horizon + 48, .9)
+    d.rect(w * .08, h * .05, w * .84, h * .235, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
+    T.draw(d, T.say("end.title"), w / 2, h * .05 + 70, 52, P.INK, "serif-bold", "middle")
+    T.draw(d, "明けましておめでとう", w / 2, h * .05 + 124, 34, P.VERMILION, "jp", "middle")
+    T.draw(d, T.say("end.happy_new_year"), w / 2, h * .05 + 168, 30, P.INK_SOFT, "serif",
+           "middle")
+    T.block(d, T.say("end.grandfather"), w * .12, h * .05 + 212, w * .76, 24, P.INK, "serif",
+            "middle")
+    return d.svg()
+
+
+def time_played(w, h):
+    """The strip under the end screen's greeting: "Time played", room for the minutes, "min"."""
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=h / 2, fill_opacity=.92, **K.ink(2.5))
+    T.draw(d, T.say("end.time_played"), 30, h / 2 + 10, 28, P.INK, "serif", "start")
+    T.draw(d, T.say("end.minutes"), w - 30, h / 2 + 10, 28, P.INK, "serif", "end")
+    return d.svg()
+
+
+def digit(n, w, h):
+    """A digit of the time played, in the end screen's ink."""
+    d = Doc(w, h, (0, 0, w, h))
+    T.draw(d, str(n), w / 2, h * .78, h * .8, P.VERMILION, "serif-bold", "middle")
     return d.svg()

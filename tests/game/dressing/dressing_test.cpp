@@ -106,3 +106,41 @@ TEST(BackMark, TheBackButtonShowsTurnRoundWhereBackTurnsTheRoomRound) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string minutesShown(TestEngine& t) {
+  std::string shown;
+  for (int k = 0; k < 3; ++k) {
+    auto& place = t.object("TimePlayed_" + std::to_string(k));
+    if (place.activeSelf()) shown += place.imageElement()->picture()->name().back();
+  }
+  return shown;
+}
+
+TEST(PlayClock, TheEndScreenShowsTheMinutesPlayedKeptBesideTheProgress) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {0, "0"}, {59, "0"}, {61, "1"}, {3725, "62"}, {999 * 60 + 59, "999"}, {-5, "0"}};
+  for (const auto& [stored, minutes] : cases) {
+    TestEngine t(ESCAPE_SOURCE_DIR "/content");
+    t.store.write(t.store.key("TIME_PLAYED"), stored);
+    t.load("GameScene");
+    t.frames(1);
+    t.object("OPENURL_Gamen").setActive(true);
+    t.frames(1);
+    EXPECT_EQ(minutesShown(t), minutes) << stored << " s";
+  }
+}
+
+TEST(PlayClock, PlayCountsWholeSecondsUntilTheEndScreenShows) {
+  TestEngine t(ESCAPE_SOURCE_DIR "/content");
+  t.store.write(t.store.key("TIME_PLAYED"), 100);
+  t.load("GameScene");
+  t.advance(2.5);
+  EXPECT_EQ(t.store.read(t.store.key("TIME_PLAYED")), 102);
+  t.object("OPENURL_Gamen").setActive(true);
+  t.advance(3);
+  EXPECT_EQ(t.store.read(t.store.key("TIME_PLAYED")), 102) << "the clock stops at the end";
+}
+
+}  // namespace

@@ -47,6 +47,13 @@ bool startsWith(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// The progress keys of the store, without what is kept beside them (the time played ticks on).
+std::vector<std::pair<std::string, int>> progressOf(TestEngine& t) {
+  auto entries = t.store.entries();
+  std::erase_if(entries, [](const auto& entry) { return !startsWith(entry.first, "KEY_"); });
+  return entries;
+}
+
 Seen look(TestEngine& t) {
   Seen seen;
   for (const engine::DrawCommand& d : t.engine.displayList()) {
@@ -58,7 +65,7 @@ Seen look(TestEngine& t) {
     seen.screen.push_back(line.str());
   }
   seen.sounds = t.gameSounds();
-  seen.progress = t.store.entries();
+  seen.progress = progressOf(t);
   return seen;
 }
 
@@ -119,7 +126,7 @@ std::set<State> walkthroughStates() {
     if (command == "press") {
       if (t.engine.scene()->name == "GameScene" && moves(t).NoBack_In == 0 &&
           moves(t).NoBack2_In == 0)
-        states.insert({t.store.entries(), moves(t).wallNo, step});
+        states.insert({progressOf(t), moves(t).wallNo, step});
       EXPECT_EQ(t.engine.press(argument), "") << step;
     }
   }
