@@ -35,8 +35,8 @@ LoadContext Engine::loadContext() {
 
 std::filesystem::path Engine::sceneFile(std::string_view name, std::vector<std::string>& faults) {
   auto index = readSceneIndex(*services_.files, contentDir_, faults);
-  auto it = index.find(std::string(name));
-  if (it != index.end()) return contentDir_ / "scenes" / it->second;
+  auto it = index.scenes.find(std::string(name));
+  if (it != index.scenes.end()) return contentDir_ / "scenes" / it->second;
   if (faults.empty())
     faults.push_back(services_.files->nameOf(contentDir_ / "scenes" / "index.json") +
                      ": no scene named '" + std::string(name) + "'");
@@ -45,10 +45,17 @@ std::filesystem::path Engine::sceneFile(std::string_view name, std::vector<std::
 
 std::vector<std::string> Engine::sceneNames(std::vector<std::string>* faults) {
   std::vector<std::string> found, names;
-  for (const auto& [name, file] : readSceneIndex(*services_.files, contentDir_, found))
+  for (const auto& [name, file] : readSceneIndex(*services_.files, contentDir_, found).scenes)
     names.push_back(name);
   if (faults) *faults = std::move(found);
   return names;
+}
+
+std::string Engine::startScene() {
+  std::vector<std::string> faults;
+  SceneIndex index = readSceneIndex(*services_.files, contentDir_, faults);
+  if (!index.start.empty()) return index.start;
+  return index.scenes.empty() ? "" : index.scenes.begin()->first;
 }
 
 std::vector<std::string> Engine::checkScene(std::string_view name) {

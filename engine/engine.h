@@ -37,6 +37,8 @@ class Engine final : public platform::Host {
   std::vector<std::string> checkScene(std::string_view name);
   // The scenes of scenes/index.json; `faults`, when given, receives what is wrong with the index.
   std::vector<std::string> sceneNames(std::vector<std::string>* faults = nullptr);
+  // The scene the index names to start on, else its first scene, else "".
+  std::string startScene();
   const Scene* scene() const { return scene_.get(); }
 
   // One frame of `dt` seconds.

@@ -382,24 +382,35 @@ class Builder {
 
 }  // namespace
 
-std::map<std::string, std::string> readSceneIndex(const ContentFiles& files,
-                                                  const std::filesystem::path& contentDir,
-                                                  std::vector<std::string>& faults) {
-  std::map<std::string, std::string> index;
+SceneIndex readSceneIndex(const ContentFiles& files, const std::filesystem::path& contentDir,
+                          std::vector<std::string>& faults) {
+  SceneIndex index;
   const auto file = contentDir / "scenes" / "index.json";
   json root;
   if (!parseJsonFile(files, file, root, faults)) return index;
-  if (!root.is_object()) {
+  const bool named = root.is_object() && root.contains("scenes");
+  const json& scenes = named ? root["scenes"] : root;
+  if (!scenes.is_object()) {
     faults.push_back(files.nameOf(file) + ": must map scene names to scene files");
     return index;
   }
-  for (const auto& [name, value] : root.items()) {
+  for (const auto& [name, value] : scenes.items()) {
     if (value.is_string() && isSafeRelativePath(value.get<std::string>()))
-      index[name] = value.get<std::string>();
+      index.scenes[name] = value.get<std::string>();
     else
       faults.push_back(files.nameOf(file) + ": scene '" + name +
                        "': expects a file name inside the scenes folder");
   }
+  if (named && root.contains("start")) {
+    const json& start = root["start"];
+    if (start.is_string() && index.scenes.count(start.get<std::string>()))
+      index.start = start.get<std::string>();
+    else
+      faults.push_back(files.nameOf(file) + ": start: expects the name of one of its scenes");
+  }
+  for (const auto& [key, value] : root.items())
+    if (named && key != "start" && key != "scenes")
+      faults.push_back(files.nameOf(file) + ": unknown key '" + key + "'");
   return index;
 }
 

@@ -53,10 +53,14 @@ struct LoadResult {
   std::vector<std::string> faults;
 };
 
-// Reads content/scenes/index.json: scene name → file name in that folder.
-std::map<std::string, std::string> readSceneIndex(const ContentFiles& files,
-                                                  const std::filesystem::path& contentDir,
-                                                  std::vector<std::string>& faults);
+// content/scenes/index.json: {"start": NAME, "scenes": {NAME: FILE, ...}}, the scene a game
+// starts on and each scene's file in that folder. A plain {NAME: FILE, ...} names no start scene.
+struct SceneIndex {
+  std::string start;                          // "" when the index names none
+  std::map<std::string, std::string> scenes;  // scene name → file name
+};
+SceneIndex readSceneIndex(const ContentFiles& files, const std::filesystem::path& contentDir,
+                          std::vector<std::string>& faults);
 
 LoadResult loadSceneFile(const std::filesystem::path& file, const LoadContext& context);
 

@@ -159,7 +159,8 @@ std::unique_ptr<Runner> Runner::create(const RunOptions& options, std::string& e
   engine::Services services{r->store_.get(), r->browser_ ? r->browser_.get() : &r->recordedPages_,
                             &r->log_, r->ads_.get(), &r->audio_};
   r->engine_ = std::make_unique<engine::Engine>(options.contentDir, *r->classes_, services);
-  auto faults = r->engine_->loadSceneNow(options.scene);
+  const std::string first = options.scene.empty() ? r->engine_->startScene() : options.scene;
+  auto faults = r->engine_->loadSceneNow(first);
   if (!faults.empty()) {
     error = joined(faults, "\n", "");
     return nullptr;

@@ -27,7 +27,7 @@ constexpr long kMaxFrames = 10'000'000;
 
 struct RunOptions {
   std::string contentDir;
-  std::string scene = "TitleScene";
+  std::string scene;                     // "": the scene the content's index starts on
   std::optional<std::string> storeFile;  // none: the user's data folder
   bool memoryStore = false;
   float dt = 1.0f / 60.0f;

@@ -30,9 +30,6 @@ namespace {
 
 const char* const kContentDir = "/content";
 
-// The scene a start without a choice opens: the title when the content has one.
-constexpr std::string_view kPreferredStartScenes[] = {"TitleScene", "DemoScene"};
-
 // Short names for the ad settings a tester types most, beside the full key=value list.
 struct AdShortcut {
   std::string_view name;
@@ -75,14 +72,6 @@ engine::AdSimConfig adConfig(std::string_view settings, web::ConsoleLog& log) {
   return {};
 }
 
-std::string chooseStartScene(engine::Engine& engine) {
-  const auto names = engine.sceneNames();
-  for (std::string_view preferred : kPreferredStartScenes)
-    for (const auto& name : names)
-      if (name == preferred) return name;
-  return names.empty() ? "" : names.front();
-}
-
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -110,7 +99,7 @@ WEB_EXPORT void web_put_file(const char* relativePath, const char* bytes, int si
 
 // ---- Start and frame ----
 
-// Starts the game on `scene` ("" for the title, or the first scene of the index). Returns "" or
+// Starts the game on `scene` ("" for the scene the index starts on). Returns "" or
 // the faults, one per line.
 WEB_EXPORT const char* web_init(const char* scene, const char* adSettings) {
   running = std::make_unique<Game>();
@@ -121,7 +110,8 @@ WEB_EXPORT const char* web_init(const char* scene, const char* adSettings) {
   engine::Services services{&store,         &game.browser, &game.log,
                             game.ads.get(), &game.audio,   &content};
   game.engine = std::make_unique<engine::Engine>(kContentDir, game.classes, services);
-  std::string start = *scene ? scene : chooseStartScene(*game.engine);
+  // Without a choice, the scene the content's index starts on.
+  std::string start = *scene ? scene : game.engine->startScene();
   auto faults = game.engine->loadSceneNow(start);
   if (!faults.empty()) running.reset();
   return answerWith(joined(faults));

@@ -2,7 +2,8 @@
 """Generates the game's two scenes from the design data in content/design/, with their pictures
 drawn by the art package (content/tools/art): content/scenes/title.json ("TitleScene") with
 content/title/pictures/ and content/scenes/game.json ("GameScene") with content/game/pictures/,
-and lists both scenes in content/scenes/index.json.
+and lists both scenes in content/scenes/index.json, which names the title as the scene a game
+starts on.
 
 Run from anywhere: python3 content/tools/build_scenes.py. Each room module adds its part; the
 order matters only for painting (later objects lie on top) and for the slots of a view. It
@@ -28,6 +29,7 @@ from scenekit import (CONTENT, PICTURE_BUDGET, TITLE_PICTURE_BUDGET, Scene,  # n
 # After nav, which builds the board and the managers; feedback last, as it answers every button.
 ROOMS = (items, locks, sequences, dressing, feedback)
 SCENE_FILES = {"TitleScene": "title.json", "GameScene": "game.json"}
+START_SCENE = "TitleScene"  # the scene a game starts on, named by the index
 
 
 def main():
@@ -48,7 +50,8 @@ def main():
     game.write(SCENE_FILES["GameScene"])
     index_file = CONTENT / "scenes" / "index.json"
     index = json.loads(index_file.read_text(encoding="utf-8"))
-    index.update(SCENE_FILES)
+    index["start"] = START_SCENE
+    index["scenes"].update(SCENE_FILES)
     write_if_changed(index_file, json.dumps(index, indent=2) + "\n")
     art.save_glyphs()
     report_sizes(title, game)

@@ -165,6 +165,7 @@ void collectRoles(const json& node, SceneSounds& sounds) {
 std::map<std::string, SceneSounds> scenesSounds() {
   std::map<std::string, SceneSounds> scenes;
   const auto index = json::parse(readFile(kContent / "scenes/index.json"))
+                         .at("scenes")
                          .get<std::map<std::string, std::string>>();
   for (const auto& [scene, file] : index) {
     const json doc = json::parse(readFile(kContent / "scenes" / file));

@@ -20,7 +20,7 @@ sys.path.insert(0, str(CONTENT / "tools"))
 import art  # noqa: E402
 from scenekit import PICTURE_BUDGET, TITLE_PICTURE_BUDGET  # noqa: E402
 
-INDEX = json.loads((CONTENT / "scenes" / "index.json").read_text(encoding="utf-8"))
+INDEX = json.loads((CONTENT / "scenes" / "index.json").read_text(encoding="utf-8"))["scenes"]
 SCENES = {name: json.loads((CONTENT / "scenes" / file).read_text(encoding="utf-8"))
           for name, file in INDEX.items()
           if name in ("TitleScene", "GameScene")}

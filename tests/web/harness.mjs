@@ -17,7 +17,7 @@ export const STORE_KEY = 'new-year-house-escape.progress';
 export const STORE_ASIDE_KEY = STORE_KEY + '.unreadable';
 
 export function sceneNames() {
-  return Object.keys(JSON.parse(readFileSync(join(SITE, 'content/scenes/index.json'), 'utf8')));
+  return Object.keys(JSON.parse(readFileSync(join(SITE, 'content/scenes/index.json'), 'utf8')).scenes);
 }
 
 // A progress blob in the store's text form.

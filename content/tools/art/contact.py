@@ -58,7 +58,8 @@ class SceneFile:
 
     def __init__(self, name):
         index = json.loads((CONTENT / "scenes" / "index.json").read_text(encoding="utf-8"))
-        self.data = json.loads((CONTENT / "scenes" / index[name]).read_text(encoding="utf-8"))
+        file = index["scenes"][name]
+        self.data = json.loads((CONTENT / "scenes" / file).read_text(encoding="utf-8"))
         self.files = {n: CONTENT / p for n, p in self.data["pictures"].items()}
         self.scale = {}
         self.lists = {}  # "Object.field" -> picture names
