@@ -98,5 +98,8 @@ def add(scene, board, layout):
         "whenLines": [line_picture(scene, row["line"]) for row in when],
         "places": places, "lines": lines, "otherwise": line_picture(scene, FEEDBACK["otherwise"]),
         "watched": ["MoveManager", "ItemManager", "ButtonPassManager"],
+        "teachWhen": "About_Item_Modori", "barIcons": [f"Item{k}_Icon" for k in range(1, 11)],
+        "emptyIcons": [f"game_slot{k}_0" for k in range(1, 11)],
+        "teachLine": line_picture(scene, FEEDBACK["teach"]),
         "caption": caption["name"], "showFor": SHOW_FOR, "nudge": scene.sound("nudge"),
     })

@@ -21,6 +21,11 @@ const platform::ClassInfo& Feedback::registry() {
                                               .field("caption", &Feedback::caption)
                                               .field("showFor", &Feedback::showFor)
                                               .field("nudge", &Feedback::nudge)
+                                              .field("teachWhen", &Feedback::teachWhen)
+                                              .field("barIcons", &Feedback::barIcons)
+                                              .field("emptyIcons", &Feedback::emptyIcons)
+                                              .field("teachLine", &Feedback::teachLine)
+                                              .field("taught", &Feedback::taught)
                                               .field("timeLeft", &Feedback::timeLeft)
                                               .field("said", &Feedback::said)
                                               .build();
@@ -146,15 +151,33 @@ void Feedback::say(platform::PictureRef line) {
     said.erase(0, said.find(',') + 1);
   if (!said.empty()) said += ',';
   said += line->name();
+  showCaption(line);
+  if (speaker_ && nudge) speaker_->playOneShot(nudge);
+}
+
+void Feedback::showCaption(platform::PictureRef line) {
   if (caption) {
     if (platform::ImageElement* image = caption->image()) image->setPicture(line);
     caption->setActive(true);
   }
   timeLeft = showFor;
-  if (speaker_ && nudge) speaker_->playOneShot(nudge);
+}
+
+bool Feedback::readyToTeach() const {
+  if (taught || !teachLine || !teachWhen || !teachWhen->activeSelf()) return false;
+  int held = 0;
+  for (std::size_t k = 0; k < barIcons.size(); ++k) {
+    platform::SceneObject* icon = barIcons[k];
+    held += icon && icon->image() && icon->image()->picture() != emptyIcons[k];
+  }
+  return held >= 2;
 }
 
 void Feedback::update() {
+  if (readyToTeach()) {
+    taught = 1;
+    showCaption(teachLine);
+  }
   if (timeLeft <= 0) return;
   timeLeft -= deltaTime();
   if (timeLeft > 0) return;

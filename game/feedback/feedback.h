@@ -22,6 +22,7 @@ class Feedback : public platform::ComponentOf<Feedback>, public platform::TapWat
   static constexpr std::size_t kMaxPlaces = 512;
   static constexpr std::size_t kMaxWatched = 4;
   static constexpr std::size_t kMaxWhen = 32;
+  static constexpr std::size_t kBarSlots = 10;
 
   // The buttons that have a line, and each one's line drawn as a caption picture; a button
   // not listed says `otherwise`.
@@ -43,6 +44,14 @@ class Feedback : public platform::ComponentOf<Feedback>, public platform::TapWat
   platform::SceneObject* caption = nullptr;
   float showFor = 2.5f;
   platform::SoundRef nudge = nullptr;
+  // Combining, taught once: the first time `teachWhen` shows (the item close-up's close button)
+  // while at least two of `barIcons` show anything but their slot's empty picture in
+  // `emptyIcons`, the caption shows `teachLine` (not a tap's answer, so not among `said`).
+  platform::SceneObject* teachWhen = nullptr;
+  platform::ObjectList barIcons{kBarSlots};
+  platform::PictureList emptyIcons{kBarSlots};
+  platform::PictureRef teachLine = nullptr;
+  int taught = 0;
   // Seconds left before the caption hides; 0 while it is hidden.
   float timeLeft = 0;
   // The pictures of the lines said since the runner last took them, comma separated (only the
@@ -58,6 +67,8 @@ class Feedback : public platform::ComponentOf<Feedback>, public platform::TapWat
   std::uint64_t stateDigest() const;
   platform::PictureRef lineFor(const platform::SceneObject& button) const;
   void say(platform::PictureRef line);
+  void showCaption(platform::PictureRef line);
+  bool readyToTeach() const;
 
   std::uint64_t before_ = 0;
   platform::SoundPlayer* speaker_ = nullptr;

@@ -552,7 +552,7 @@ def IDOUP(v):
     # The board nailed across the niche in the ring.
     d.rect(80, 380, 220, 120, P.DEEP, **K.ink(3))
     K.board(d, 60, 410, 260, 60, P.WOOD_LIGHT, seed=15)
-    d.circle(190, 440, 10, P.IRON, **K.ink(2))
+    d.circle(244, 440, 10, P.IRON, **K.ink(2))  # off the middle, as its close-up shows it
     v.spot("AADeko", 60, 370, 260, 140)
     # The dry basin in front of it, wide enough that its carvings read once it is filled.
     near_basin(d)
@@ -639,10 +639,12 @@ def DEKO(v):
     stone_face(d)
     d.rect(100, 120, 500, 360, "#2a2520", **K.ink(4))
     K.board(d, 60, 220, 580, 160, P.WOOD_LIGHT, seed=16)
-    v.spot("ATabe_ari", 60, 220, 200, 160)
-    d.circle(350, 300, 30, P.IRON_LIGHT, **K.ink(3))
-    d.circle(350, 300, 12, P.IRON)
-    v.spot("AKugi_ari", 300, 250, 100, 100)
+    # The whole board swings down once its nail is out, so the whole board is its place; the
+    # nail, off its middle, takes the taps on itself.
+    v.spot("ATabe_ari", 60, 220, 580, 160)
+    d.circle(470, 300, 30, P.IRON_LIGHT, **K.ink(3))
+    d.circle(470, 300, 12, P.IRON)
+    v.spot("AKugi_ari", 420, 250, 100, 100)
     K.label(d, T.say("caption.big_nail"), 350, 550, 30)
 
     def nail_gone(doc):
@@ -650,7 +652,7 @@ def DEKO(v):
         doc.rect(100, 120, 500, 360, "#2a2520", **K.ink(4))
         with doc.group(transform="rotate(10 60 300)"):
             K.board(doc, 60, 220, 580, 160, P.WOOD_LIGHT, seed=16)
-        doc.circle(350, 330, 8, P.DEEP)
+        doc.circle(470, 350, 8, P.DEEP)
     v.overlay("Tama10_Go", (40, 110, 620, 480), nail_gone)
 
     def swung_down(doc):

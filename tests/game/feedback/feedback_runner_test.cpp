@@ -63,4 +63,34 @@ TEST(FeedbackRunner, AWrongCodeSaysItsOwnLineAndTapsThatDoSomethingSayNothing) {
   });
 }
 
+TEST(FeedbackRunner, TheFirstCloseUpWithAnotherItemInTheBarTeachesCombiningOnce) {
+  expectAnswers({
+      {"store set KEY_HAVEITEM1 1", "ok"},
+      {"store set KEY_HAVEITEM3 1", "ok"},
+      {"frames 2", "ok"},
+      {"press PushItem1sentaku", "ok"},
+      {"press Push_About_Item", "ok"},
+      {"frames 2", "ok"},
+      {"get Caption.shown", "1"},
+      {"get Caption.picture", "game_say_combine"},
+      {"feedback", "none"},  // a lesson, not the answer to a tap
+      {"press Push_About_Item_End", "ok"},
+      {"advance 3", "ok"},
+      {"press Push_About_Item", "ok"},
+      {"frames 2", "ok"},
+      {"get Caption.shown", "0"},
+  });
+}
+
+TEST(FeedbackRunner, ACloseUpWithNothingElseInTheBarTeachesNothing) {
+  expectAnswers({
+      {"store set KEY_HAVEITEM1 1", "ok"},
+      {"frames 2", "ok"},
+      {"press PushItem1sentaku", "ok"},
+      {"press Push_About_Item", "ok"},
+      {"frames 2", "ok"},
+      {"get Caption.shown", "0"},
+  });
+}
+
 }  // namespace
