@@ -6,6 +6,7 @@
 // Sections: the module · content · pictures and sounds · store · drawing · sound · input · ads ·
 // the frame loop · the test hook · start. The page's own settings live in settings.js.
 import createEscape from './escape.mjs';
+import { OneTab } from './one_tab.js';
 import { Settings } from './settings.js';
 import { SettingsPanel } from './settings_panel.js';
 
@@ -276,6 +277,12 @@ class PageStore {
     } catch (error) {
       this.giveUp('cannot be written', error);
     }
+  }
+
+  // Another tab takes the game: what is unsaved is written now, and nothing more after it.
+  handOver() {
+    this.flush();
+    this.storage = null;
   }
 
   giveUp(what, error) {
@@ -632,11 +639,17 @@ function listenForInput(api, screen, sound) {
     api.tap(at.x, at.y);
   });
   window.addEventListener('keydown', (event) => {
-    if (!BACK_KEYS.has(event.key) || event.repeat) return;
+    if (!BACK_KEYS.has(event.key) || event.repeat || !aTapWouldReachTheGame()) return;
     event.preventDefault();
     // The game's own back button decides: a refusal (hidden, blocked) just means no back now.
     api.press(BACK_BUTTON);
   });
+}
+
+// Keys go to the game only when a tap could: not while an ad screen, a panel or a notice covers it.
+function aTapWouldReachTheGame() {
+  const r = page.canvas.getBoundingClientRect();
+  return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === page.canvas;
 }
 
 // ---- Ads ----
@@ -675,7 +688,9 @@ function fail(what, error) {
 function runFrames(api, parts) {
   const { screen, sound, ads, store, stats, settingsPanel } = parts;
   let last = null;
+  let running = true;
   const frame = (now) => {
+    if (!running) return;
     const dt = last === null ? FIRST_FRAME_SECONDS : Math.min((now - last) / 1000, MAX_FRAME_SECONDS);
     last = now;
     try {
@@ -699,13 +714,14 @@ function runFrames(api, parts) {
     if (document.hidden) {
       store.flush();
       sound.pause();
-    } else {
+    } else if (running) {
       last = null; // the time spent hidden does not count as one long frame
       sound.resume();
     }
   });
   window.addEventListener('pagehide', () => store.flush());
   requestAnimationFrame(frame);
+  return { stop: () => { running = false; } };
 }
 
 // ---- The test hook ----
@@ -744,6 +760,8 @@ function exposeForTests(api, screen, stats) {
 
 async function start() {
   const params = new URLSearchParams(window.location.search);
+  const tab = new OneTab();
+  if (!(await tab.claim())) return; // the game is open in another tab, as the page now says
   const api = bindModule(await createEscape());
   const files = await putContent(api);
   const store = new PageStore(api);
@@ -762,7 +780,13 @@ async function start() {
   await withLoadingBar(assets.follow(true));
   listenForInput(api, screen, sound);
   const settingsPanel = new SettingsPanel(api, settings, () => screen);
-  runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats, settingsPanel });
+  const frames = runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats,
+                                  settingsPanel });
+  tab.whenTaken(() => {
+    store.handOver();
+    frames.stop();
+    sound.pause();
+  });
   assets.loadTheRest(files);
 }
 
