@@ -6,8 +6,9 @@
 
 const LOCK = 'new-year-house-escape.progress';
 const TAKE_OVER = 'take-over';
-// A reload lets go of the lock a moment after the new page asks for it: a short wait, not a refusal.
-const CLAIM_WAIT_MS = 800;
+// A page that is left lets go of the lock at once (pagehide), but its successor may still ask a
+// moment early on a slow phone: a short wait, not a refusal.
+const CLAIM_WAIT_MS = 1500;
 const HAND_OVER_WAIT_MS = 3000; // a tab that does not answer (frozen in the background) is overruled
 
 const screen = {
@@ -37,6 +38,7 @@ export class OneTab {
         .request(LOCK, { signal: AbortSignal.timeout(CLAIM_WAIT_MS) }, () => {
           granted = true;
           this.listenForTakeOver();
+          this.letGoWhenLeft();
           resolve(true);
           return new Promise((release) => { this.release = release; });
         })
@@ -62,6 +64,15 @@ export class OneTab {
       if (event.data !== TAKE_OVER) return;
       this.leave();
       this.release?.();
+    });
+  }
+
+  // A reload or a link away releases the lock before the next page asks for it. A page brought
+  // back from the back-forward cache holds no lock any more: it starts again, and asks.
+  letGoWhenLeft() {
+    window.addEventListener('pagehide', () => this.release?.());
+    window.addEventListener('pageshow', (event) => {
+      if (event.persisted) window.location.reload();
     });
   }
 
