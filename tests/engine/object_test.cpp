@@ -50,7 +50,9 @@ TEST(SceneObject, AnAncestorsExtentFollowsADescendantThatMoves) {
     child.addChild(grandchild);
     EXPECT_EQ(root.extent().x + root.extent().w, 5) << "before the move";
     grandchild.setLocalPosition({100, 0, 0});
-    if (askChildFirst) EXPECT_EQ(child.extent().x + child.extent().w, 105);
+    if (askChildFirst) {
+      EXPECT_EQ(child.extent().x + child.extent().w, 105);
+    }
     EXPECT_EQ(root.extent().x + root.extent().w, 105) << "asked the child first: " << askChildFirst;
   }
 }
