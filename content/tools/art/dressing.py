@@ -8,6 +8,7 @@ DRESSINGS maps a dressing's name to (view, rect, draw).
 
 from . import palette as P
 from . import pieces as K
+from . import text as T
 from .house import K_gear
 
 
@@ -57,6 +58,14 @@ def alcove_scroll_rolled(d):
     # kagami mochi.
     scroll_rolled((88, 64, 114, 218))(d)
     d.rect(84, 296, 84, 26, "#dccba3")
+
+
+def gap_empty(d):
+    # The mikan is out: the gap's note band says so, drawn over the one that told of the mikan.
+    lines = T.wrap(T.say("caption.mikan_gap"), 610, 28, "serif")
+    h = 18 + len(lines) * 28 * 1.25
+    d.rect(28, 588 - h, 644, h + 4, P.WOOD_MID)
+    K.caption(d, T.say("caption.gap_empty"), 590, 28, opacity=1)
 
 
 def garden_doors_open(d):
@@ -128,6 +137,7 @@ DRESSINGS = {
     "Dress_WAISU_shrine": ("WAISU", (540, 370, 160, 150), open_box((540, 370, 160, 150))),
     "Dress_TOUROU3_box": ("TOUROU3", (410, 420, 180, 120), open_box((410, 420, 180, 120))),
     "Dress_EPASSOPEN_eyes": ("EPASSOPEN", (200, 180, 300, 330), daruma_both_eyes),
+    "Dress_HUSUMALSUKIMA_empty": ("HUSUMALSUKIMA", (20, 470, 660, 130), gap_empty),
     "Dress_IDO_niche": ("IDO", (250, 390, 100, 80), niche_open),
     "Dress_IDO_lamp": ("IDO", (240, 360, 120, 110), niche_lit),
 }

@@ -399,8 +399,9 @@ def GETA(v):
         d.rect(gx - 60, 520, 120, 22, P.WOOD, **K.ink(2))
         for k in range(dots):
             d.circle(gx + (k % 2) * 50 - 25, 420 + (k // 2) * 36, 12, P.INK)
-    K.label(d, T.say("word.six"), 350 - 60, 470, 26)
-    K.label(d, T.say("word.four"), 350 + 60, 470, 26)
+    # Above the soles, clear of their dots.
+    K.label(d, T.say("word.six"), 220, 322, 26)
+    K.label(d, T.say("word.four"), 480, 322, 26)
 
     def shrine_open(doc):
         doc.rect(250, 90, 200, 160, "#2a1c18", **K.ink(2.5))
