@@ -61,7 +61,7 @@ def report_sizes(title, game):
     sizes = {path: (CONTENT / path).stat().st_size
              for scene in (title, game) for path in scene.pictures.values()}
     total = sum(sizes.values())
-    title_total = sum(sizes[path] for path in title.pictures.values())
+    title_total = sum(sizes[path] for path in set(title.pictures.values()))
     largest = max(sizes, key=sizes.get)
     print(f"pictures: {len(sizes)} files, {total / 1024:.0f} KB in all (budget "
           f"{PICTURE_BUDGET // 1024} KB), title {title_total / 1024:.0f} KB (budget "

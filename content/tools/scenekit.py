@@ -180,16 +180,23 @@ class Scene:
                         yield [v for v in value if v in self.pictures]
 
     def write_pictures(self):
-        """Draws every picture of the scene into its folder and removes pictures it no longer
-        names; a picture without art stops the build."""
+        """Draws every picture of the scene into its folder and removes files it no longer
+        names; a picture without art stops the build. Pictures that come out the same (blank
+        cells, repeated pages) are one file, named after the first of them by name, which each
+        of them names in the scene's table: they stay pictures of their own in the game."""
         folder = CONTENT / self.folder / "pictures"
-        for name, (width, height) in self.picture_sizes().items():
+        file_of = {}  # drawing -> the first picture name that drew it
+        for name, (width, height) in sorted(self.picture_sizes().items()):
             svg = art.svg_for(name, round(width), round(height))
             if svg is None:
                 raise ValueError(f"{self.name}: the art has no picture {name!r}")
-            write_if_changed(folder / f"{name}.svg", svg)
+            first = file_of.setdefault(svg, name)
+            self.pictures[name] = f"{self.folder}/pictures/{first}.svg"
+            if first == name:
+                write_if_changed(folder / f"{name}.svg", svg)
+        files = {Path(path).name for path in self.pictures.values()}
         for stale in folder.glob("*"):
-            if stale.stem not in self.pictures:
+            if stale.name not in files:
                 stale.unlink()
 
     def write(self, file_name):
