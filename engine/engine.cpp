@@ -144,7 +144,7 @@ void Engine::frame(float dt) {
     requestedScene_.reset();
     for (auto& f : loadSceneNow(name)) faults_.push_back(std::move(f));
   }
-  buildDisplayList();
+  if (drawing_) buildDisplayList();
   services_.store->tick();
 }
 

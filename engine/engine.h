@@ -43,6 +43,10 @@ class Engine final : public platform::Host {
 
   // One frame of `dt` seconds.
   void frame(float dt);
+  // Whether frames build the display list (a search that looks only now and then turns it off
+  // and draws when it looks).
+  void setDrawing(bool drawing) { drawing_ = drawing; }
+  void drawNow() { buildDisplayList(); }
   void queueTap(float x, float y);
   double time() const { return now_; }
 
@@ -85,6 +89,18 @@ class Engine final : public platform::Host {
   // load, a component that threw), since the last take.
   std::vector<std::string> takeFaults() { return std::exchange(faults_, {}); }
   std::size_t pendingCalls() const { return scheduler_.pending(); }
+  const std::vector<PendingCall>& pendingCallList() const { return scheduler_.calls(); }
+  // A handler asked for another scene; it loads at the end of the next frame.
+  bool sceneChangePending() const { return requestedScene_.has_value(); }
+
+  // A moment of play to come back to (engine/saved_state.cpp): every object's shown flag, place,
+  // picture and colour, every registered field of every component, which components have
+  // started, the delayed calls, the game time and the store. Taken between frames, with no tap
+  // queued and no scene change pending; valid only for the scene it was taken in. With a base
+  // (taken in the same scene), only what differs from it is kept, and the base is shared.
+  struct SavedState;
+  std::shared_ptr<const SavedState> saveState(std::shared_ptr<const SavedState> base = {}) const;
+  void restoreState(const SavedState& state);
 
   // platform::Host
   platform::SceneObject* findObject(std::string_view name) override { return object(name); }
@@ -151,6 +167,7 @@ class Engine final : public platform::Host {
   std::vector<std::string> faults_;
   double now_ = 0;
   float dt_ = 0;
+  bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -51,4 +51,26 @@ std::vector<std::pair<std::string, int>> MemoryStore::entries() const {
   return present;
 }
 
+MemoryStore::Values MemoryStore::values() const {
+  Values out;
+  out.value.reserve(entries_.size());
+  out.present.reserve(entries_.size());
+  for (const Entry& entry : entries_) {
+    out.value.push_back(entry.value);
+    out.present.push_back(entry.present);
+  }
+  return out;
+}
+
+void MemoryStore::restoreValues(const Values& values) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    const bool present = i < values.present.size() && values.present[i];
+    const int value = present ? values.value[i] : 0;
+    changed_ = changed_ || entry.present != present || entry.value != value;
+    entry.present = present;
+    entry.value = value;
+  }
+}
+
 }  // namespace engine

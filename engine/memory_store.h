@@ -32,6 +32,17 @@ class MemoryStore : public DurableStore {
   // The present keys and their values, sorted by name.
   std::vector<std::pair<std::string, int>> entries() const;
 
+  // Every key's value, present or not, in the order the keys were interned, and their return.
+  // A key interned after the values were taken is absent again after the return.
+  struct Values {
+    std::vector<int> value;
+    std::vector<bool> present;
+  };
+  Values values() const;
+  // The name of the key at that place in values().
+  const std::string& nameAt(std::size_t index) const { return entries_[index].name; }
+  void restoreValues(const Values& values);
+
  protected:
   void markSaved() { changed_ = false; }
   std::size_t keyCount() const { return entries_.size(); }

@@ -41,6 +41,12 @@ class Scheduler {
 
   std::size_t pending() const { return heap_.size(); }
   const std::vector<PendingCall>& calls() const { return heap_; }
+  // Puts back the queue as calls() and nextOrder() gave it out.
+  void restore(const std::vector<PendingCall>& calls, std::uint64_t nextOrder) {
+    heap_ = calls;
+    nextOrder_ = nextOrder;
+  }
+  std::uint64_t nextOrder() const { return nextOrder_; }
 
  private:
   void collectDue(double now);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/cli/runner.h"
+#include "apps/cli/solve.h"
 #include "apps/cli/tables.h"
 #include "engine/audio.h"
 #include "engine/browsers.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: escape check [--content DIR]\n"
+    "       escape solve [--content DIR] [--json FILE] [--max-states N]\n"
     "       escape tables\n"
     "       escape run [--content DIR] [--scene NAME] [--store FILE | --memory-store]\n"
     "                  [--dt SECONDS] [--ads SETTINGS] [--script FILE] [--open-pages]\n";
@@ -64,13 +66,14 @@ int main(int argc, char** argv) {
     std::cout << cli::tablesAsJson() << '\n';
     return 0;
   }
-  if (args.empty() || (args[0] != "check" && args[0] != "run")) {
+  if (args.empty() || (args[0] != "check" && args[0] != "run" && args[0] != "solve")) {
     std::cerr << kUsage;
     return 2;
   }
   cli::RunOptions options;
   options.contentDir = defaultContentDir();
   std::string script;
+  cli::SolveOptions solveOptions;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
@@ -92,6 +95,16 @@ int main(int argc, char** argv) {
       options.adSettings = *v;
     else if (flag == "--script")
       script = *v;
+    else if (flag == "--json")
+      solveOptions.jsonFile = *v;
+    else if (flag == "--max-states") {
+      const auto count = engine::parseDecimal(*v);
+      if (!count || *count < 1 || *count != static_cast<double>(static_cast<long long>(*count))) {
+        std::cerr << "escape: --max-states needs a positive whole number, not " << *v << '\n';
+        return 2;
+      }
+      solveOptions.maxStates = static_cast<std::size_t>(*count);
+    }
     else if (flag == "--dt") {
       // The whole text must be the number ("0.5abc" is refused); anything else, or a number out
       // of range, becomes 0, which the runner refuses with its own message.
@@ -103,6 +116,10 @@ int main(int argc, char** argv) {
     }
   }
   if (args[0] == "check") return check(options.contentDir);
+  if (args[0] == "solve") {
+    solveOptions.contentDir = options.contentDir;
+    return cli::solve(solveOptions, std::cout);
+  }
 
   std::string error;
   auto runner = cli::Runner::create(options, error);
