@@ -54,8 +54,12 @@ constexpr int kMaxWaitFrames = 60 * 60;
 constexpr int kIdleFrames = 600;
 
 // Buttons the search does not press (see docs/solve.md): the menu, which holds the music switch,
-// the hint pages and the developer's door shortcut, and changes no progress.
-constexpr std::string_view kNotPressed[] = {"MoveManager.AAAAMenu_open"};
+// the hint pages and the developer's door shortcut, and changes no progress; the turn buttons,
+// which turn only within the four-wall rings that no view of the game enters, and otherwise only
+// show the view again.
+constexpr std::string_view kNotPressed[] = {"MoveManager.AAAAMenu_open",
+                                            "MoveManager.PushButtonLeft",
+                                            "MoveManager.PushButtonRight"};
 
 // ---- The game run ----
 
@@ -183,6 +187,7 @@ class Search {
   void learnDecorations();
   bool onlyDecorationsPending() const;
   int settle(Written& written);
+  void drawAndNote();
   Step press(const Reach& r, Written& written);
   // The state's key; with `code`, the key it would have with that result code; without the
   // screen, the key of what stays when only pictures on screen and the locks change; without the
@@ -205,6 +210,9 @@ class Search {
   bool notPressed(const Object& b) const;
   std::vector<std::string> script(std::uint32_t state, const Path* last) const;
   std::vector<std::string> stepLines(const Step& step) const;
+  std::string progressText(const MemoryStore::Values& values) const;
+  bool parked(const Object& o) const;
+  void collectUnreached(nlohmann::json& json);
   void prove();
 
   Engine& e_;
@@ -222,7 +230,10 @@ class Search {
   std::vector<const platform::FieldInfo*> lockFields_;  // its integers, the result code aside
   // Pictures the key leaves out: the decorations' and the locks' own (their inputs).
   std::unordered_set<std::int32_t> unkeyedPictures_;
-  std::int32_t framePicture_ = -2;  // the selection frame's: where it sits is the selection
+  std::int32_t framePicture_ = -2;
+  std::string parkCell_ = "24_16";  // the board cell the design parks unused objects in
+  std::map<std::int32_t, const Object*> gamePictures_;  // the scene's pictures, and who shows one
+  std::unordered_set<std::int32_t> shownPictures_;  // the selection frame's: where it sits is the selection
 
   std::vector<State> states_;
   std::unordered_map<Key, std::uint32_t, KeyHash> index_;
@@ -238,8 +249,6 @@ class Search {
   std::vector<bool> buttonReached_, buttonPressed_;
   std::size_t transitions_ = 0, lockSearches_ = 0, lockReplays_ = 0;
   std::string keyBuffer_;
-  std::map<std::string, int> debugViews_;
-  std::string debugLast_;
   int status_ = 0;
   // Proof results.
   std::vector<bool> alive_;
@@ -302,8 +311,19 @@ std::string Search::lookUpFields() {
       lockFields_.push_back(&f);
     }
   }
-  for (const auto& o : scene_->objects)
+  for (const auto& o : scene_->objects) {
     (named.count(o.get()) ? lockObjects_ : sceneObjects_).push_back(o.get());
+    if (o->image() && o->image()->picture())
+      gamePictures_.emplace(static_cast<const engine::PictureAsset*>(o->image()->picture())->index(), o.get());
+    for (auto& c : o->components())
+      for (const platform::FieldInfo& f : c->classInfo().fields()) {
+        if (f.kind != platform::FieldKind::PictureList) continue;
+        const auto& pictures = *static_cast<platform::PictureList*>(f.address(*c));
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+          if (pictures[i])
+            gamePictures_.emplace(static_cast<const engine::PictureAsset*>(pictures[i])->index(), o.get());
+      }
+  }
   return "";
 }
 
@@ -366,12 +386,17 @@ int Search::settle(Written& written) {
       last = std::move(now);
     }
     if (onlyDecorationsPending() && !callsDue) {
-      e_.drawNow();
+      drawAndNote();
       return n;
     }
   }
-  e_.drawNow();
+  drawAndNote();
   return -1;
+}
+
+void Search::drawAndNote() {
+  e_.drawNow();
+  for (const engine::DrawCommand& d : e_.displayList()) shownPictures_.insert(d.picture);
 }
 
 Step Search::press(const Reach& r, Written& written) {
@@ -519,11 +544,6 @@ std::uint32_t Search::addState(std::uint32_t parent, Path path) {
   s.goal = endScreen_.shown();
   s.view = *static_cast<std::string*>(wallNo_.address());
   s.saved = e_.saveState(fresh_);
-  if (std::getenv("SOLVE_DEBUG"))
-    debugViews_[*static_cast<std::string*>(wallNo_.address()) + " sel" +
-                std::to_string(selection_.asInt()) +
-                " code" + std::to_string(resultCode_.asInt()) + " p" +
-                std::to_string(progressOf(store_.values(), 0, {}))]++;
   states_.push_back(std::move(s));
   reverse_.emplace_back();
   if (parent != UINT32_MAX) reverse_[id].push_back(parent);
@@ -708,9 +728,6 @@ std::string Search::run() {
     }
     const std::uint32_t id = queue_.front();
     queue_.pop_front();
-    if (std::getenv("SOLVE_DEBUG") && states_.size() % 5000 < 3)
-      std::cerr << states_.size() << " states, " << progress_.size() << " progresses, depth "
-                << states_[id].depth << "\n";
     expand(id);
     if (auto faults = e_.takeFaults(); !faults.empty()) return faults.front();
   }
@@ -781,46 +798,120 @@ std::vector<std::string> Search::script(std::uint32_t state, const Path* last) c
   return lines;
 }
 
+// The keys of a saved progress that are 1, as "KEY=1, ...", or "nothing yet".
+std::string Search::progressText(const MemoryStore::Values& values) const {
+  std::vector<std::string> set;
+  for (std::size_t i = 0; i < values.value.size(); ++i)
+    if (values.present[i] && values.value[i] != 0 && store_.nameAt(i) != "KEY_DATE2")
+      set.push_back(store_.nameAt(i) + "=" + std::to_string(values.value[i]));
+  std::sort(set.begin(), set.end());
+  std::string out;
+  for (const auto& k : set) out += (out.empty() ? "" : ", ") + k;
+  return out.empty() ? "nothing yet" : out;
+}
+
+// Whether an object lies in the board cell the design parks unused objects in.
+bool Search::parked(const Object& o) const {
+  for (const Object* a = &o; a; a = a->parent())
+    if (a->name() == parkCell_) return true;
+  return false;
+}
+
+void Search::collectUnreached(nlohmann::json& json) {
+  auto list = [&](const char* name, std::vector<std::string>& items, std::vector<std::string>& park) {
+    std::sort(items.begin(), items.end());
+    std::sort(park.begin(), park.end());
+    json["unreached"][name] = items;
+    json["parked"][name] = park;
+  };
+  std::vector<std::string> buttons, parkedButtons;
+  for (const auto& o : scene_->objects) {
+    if (!o->hasButton() || o->bindings().empty()) continue;
+    const auto found = buttonIds_.find(o.get());
+    if (found != buttonIds_.end() && buttonReached_[found->second]) continue;
+    (parked(*o) ? parkedButtons : buttons).push_back(std::string(o->name()));
+  }
+  list("buttons", buttons, parkedButtons);
+  std::vector<std::string> pictures, parkedPictures;
+  for (const auto& [picture, where] : gamePictures_)
+    if (!shownPictures_.count(picture))
+      (parked(*where) ? parkedPictures : pictures).push_back(e_.pictures().at(picture).name());
+  list("pictures", pictures, parkedPictures);
+  // Items and keys: a key that never leaves its New game value; items by their stored state.
+  std::vector<std::string> keys, items, none;
+  // Every key starts at 0 (New game erases the store, the first frame writes 0s).
+  std::vector<bool> changed(store_.values().value.size(), false);
+  for (const Progress& p : progress_)
+    for (std::size_t i = 0; i < p.values.value.size() && i < changed.size(); ++i)
+      if (p.values.value[i] != 0) changed[i] = true;
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (changed[i] || store_.nameAt(i) == "KEY_DATE2") continue;
+    const std::string& key = store_.nameAt(i);
+    (key.rfind("KEY_HAVEITEM", 0) == 0 ? items : keys).push_back(key);
+  }
+  list("store keys never changed", keys, none);
+  list("items never picked up", items, none);
+}
+
 void Search::report(std::ostream& out, double seconds, const std::optional<std::string>& jsonFile,
                     bool complete) {
   prove();
-  (void)jsonFile;
+  nlohmann::json json;
+  json["states"] = states_.size();
+  json["saved_progresses"] = progress_.size();
+  json["transitions"] = transitions_;
+  json["lock_searches"] = lockSearches_;
+  json["lock_replays"] = lockReplays_;
+  json["complete"] = complete;
+  json["seconds"] = seconds;
   out << "states: " << states_.size() << "\n";
   out << "saved progresses: " << progress_.size() << "\n";
   out << "transitions: " << transitions_ << " (lock searches " << lockSearches_ << ", replayed "
       << lockReplays_ << ")\n";
-  if (firstGoal_ != UINT32_MAX)
+  if (firstGoal_ != UINT32_MAX) {
     out << "shortest solution: " << states_[firstGoal_].depth << " taps\n";
-  else
+    json["shortest_solution"] = states_[firstGoal_].depth;
+    json["solution"] = script(firstGoal_, nullptr);
+  } else {
     out << "shortest solution: none, the end screen is never reached\n";
+    json["shortest_solution"] = nullptr;
+  }
   if (complete) {
     out << "dead ends: " << deadProgress_.size() << "\n";
+    json["dead_ends"] = nlohmann::json::array();
+    for (std::uint32_t d : deadProgress_) {
+      const Progress& p = progress_[d];
+      json["dead_ends"].push_back(
+          {{"progress", progressText(p.values)},
+           {"script", script(p.firstState, p.midPath.empty() ? nullptr : &p.midPath)}});
+    }
     if (!deadProgress_.empty()) {
       status_ = 1;
       const Progress& p = progress_[deadProgress_.front()];
-      out << "the shortest way into a dead end (a runner script):\n";
+      out << "the nearest dead end: " << progressText(p.values) << "\n";
+      out << "a runner script that reaches it:\n";
       for (const auto& line : script(p.firstState, p.midPath.empty() ? nullptr : &p.midPath))
         out << "  " << line << "\n";
     }
-  }
-  if (std::getenv("SOLVE_DEBUG")) {
-    std::vector<int> any(progress_.empty() ? 0 : progress_[0].values.value.size() + 200, 0);
-    for (auto& p : progress_)
-      for (std::size_t i = 0; i < p.values.value.size(); ++i)
-        if (p.values.value[i] == 1) any[i] = 1;
-    MemoryStore names;
-    std::string set;
-    for (std::size_t i = 0; i < progress_[0].values.value.size(); ++i) if (any[i]) set += store_.nameAt(i) + " ";
-    out << "keys ever 1: " << set << "\n";
-    std::vector<std::pair<int, std::string>> sorted;
-    for (auto& [k, n] : debugViews_) sorted.push_back({n, k});
-    std::sort(sorted.rbegin(), sorted.rend());
-    for (std::size_t i = 0; i < sorted.size() && i < 400; ++i)
-      out << "  " << sorted[i].second << " " << sorted[i].first << "\n";
+    collectUnreached(json);
+    for (const char* what : {"buttons", "pictures", "items never picked up", "store keys never changed"}) {
+      const auto& items = json["unreached"][what];
+      out << "unreached " << what << ": " << items.size() << " (parked " << json["parked"][what].size()
+          << ")";
+      for (const auto& item : items) out << (&item == &items.front() ? ": " : ", ") << item.get<std::string>();
+      out << "\n";
+    }
+  } else {
+    out << "dead ends: not known, the search is not complete\n";
   }
   char time[32];
   std::snprintf(time, sizeof time, "%.1f", seconds);
   out << "time: " << time << " s\n";
+  if (jsonFile) {
+    std::ofstream file(*jsonFile);
+    file << json.dump(1) << "\n";
+    if (!file) out << "escape solve: cannot write " << *jsonFile << "\n";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+// `escape solve` on copies of the game content changed so that the game cannot be finished: each
+// must exit 1, name the dead saved progress, and give a runner script that `escape run` plays
+// into exactly that progress. (The shipped game itself is solved by scripts/test.sh.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_escape.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Removes the named object (and what it carries) from the scene's tree.
+bool removeObject(json& node, const std::string& name) {
+  if (!node.contains("children")) return false;
+  auto& children = node["children"];
+  for (auto it = children.begin(); it != children.end(); ++it) {
+    if ((*it)["name"] == name) {
+      children.erase(it);
+      return true;
+    }
+    if (removeObject(*it, name)) return true;
+  }
+  return false;
+}
+
+struct Mutation {
+  const char* name;
+  std::function<bool(json& scene)> change;  // false when the scene lacks what it changes
+  const char* unreachedButton;              // a button the report must list as unreached
+};
+
+const Mutation kMutations[] = {
+    {"HotspotRemoved_TheSlidingDoorsCannotBeEntered",
+     [](json& scene) {
+       for (auto& root : scene["objects"])
+         if (removeObject(root, "AHusuma")) return true;
+       return false;
+     },
+     "AHusumalmiss"},
+};
+
+std::string temporaryCopyOfContent(const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("solve-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::copy(ESCAPE_SOURCE_DIR "/content", dir, std::filesystem::copy_options::recursive);
+  return dir.string();
+}
+
+std::string valueAfter(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (const auto& line : lines)
+    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+  return "";
+}
+
+// The keys the runner's `store dump` shows set, as the solver prints a progress.
+std::string setKeys(const std::string& dump) {
+  std::vector<std::string> set;
+  std::size_t at = 0;
+  while (at < dump.size()) {
+    std::size_t end = dump.find(',', at);
+    if (end == std::string::npos) end = dump.size();
+    const std::string pair = dump.substr(at, end - at);
+    const auto eq = pair.find('=');
+    if (eq != std::string::npos && pair.substr(eq + 1) != "0" && pair.substr(0, eq) != "KEY_DATE2")
+      set.push_back(pair);
+    at = end + 1;
+  }
+  std::sort(set.begin(), set.end());
+  std::string out;
+  for (const auto& k : set) out += (out.empty() ? "" : ", ") + k;
+  return out.empty() ? "nothing yet" : out;
+}
+
+class SolveMutation : public testing::TestWithParam<Mutation> {};
+
+TEST_P(SolveMutation, EndsInADeadEndThatItsScriptReproduces) {
+  const Mutation& m = GetParam();
+  const std::string content = temporaryCopyOfContent(m.name);
+  const std::string sceneFile = content + "/scenes/game.json";
+  json scene = json::parse(std::ifstream(sceneFile));
+  ASSERT_TRUE(m.change(scene)) << "the game scene has nothing to change";
+  std::ofstream(sceneFile) << scene.dump();
+
+  const std::string report = content + "/report.json";
+  const support::CommandRun solved = support::runCommand(
+      std::string(ESCAPE_BINARY) + " solve --content " + content + " --json " + report + " 2>&1");
+  std::string output;
+  for (const auto& line : solved.lines) output += line + "\n";
+  EXPECT_EQ(solved.status, 1) << output;
+  const std::string dead = valueAfter(solved.lines, "the nearest dead end: ");
+  ASSERT_FALSE(dead.empty()) << output;
+
+  const json written = json::parse(std::ifstream(report));
+  ASSERT_FALSE(written["dead_ends"].empty());
+  std::vector<std::string> unreached = written["unreached"]["buttons"];
+  EXPECT_NE(std::find(unreached.begin(), unreached.end(), m.unreachedButton), unreached.end())
+      << m.unreachedButton << " is not listed as unreached";
+
+  std::vector<std::string> script = written["dead_ends"][0]["script"];
+  script.push_back("store dump");
+  const std::string scriptFile = content + "/dead-end.txt";
+  {
+    std::ofstream out(scriptFile);
+    for (const auto& line : script) out << line << "\n";
+  }
+  const support::CommandRun replay =
+      support::runCommand(std::string(ESCAPE_BINARY) + " run --memory-store --content " + content +
+                          " --script " + scriptFile + " 2>&1");
+  ASSERT_FALSE(replay.lines.empty());
+  EXPECT_EQ(replay.status, 0) << "the script has a failing command";
+  EXPECT_EQ(setKeys(replay.lines.back()), dead) << "the script does not reach the dead end";
+  std::filesystem::remove_all(content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, SolveMutation, testing::ValuesIn(kMutations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
