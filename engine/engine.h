@@ -95,7 +95,8 @@ class Engine final : public platform::Host {
 
   // A moment of play to come back to (engine/saved_state.cpp): every object's shown flag, place,
   // picture and colour, every registered field of every component, which components have
-  // started, the delayed calls, the game time and the store. Taken between frames, with no tap
+  // started, the delayed calls and the game time (not the services' state, such as the store's
+  // values: their owner keeps those). Taken between frames, with no tap
   // queued and no scene change pending; valid only for the scene it was taken in. With a base
   // (taken in the same scene), only what differs from it is kept, and the base is shared.
   struct SavedState;

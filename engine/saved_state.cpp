@@ -5,7 +5,8 @@
 // What is kept: every object's shown flag, local position, picture and colour (the game changes
 // objects only through these); every registered field of every component, except the handles
 // the engine hands out (ads), which stay as they are; which components have started; the
-// delayed calls; the game time; the store's values. The ad client's own events are not kept.
+// delayed calls; the game time. The store and the ad client are the services' own: whoever owns
+// them keeps their state (the search keeps the store's values beside each moment).
 #include <variant>
 
 #include "engine/engine.h"
@@ -111,7 +112,6 @@ struct Engine::SavedState {
   std::uint64_t nextOrder = 0;
   double now = 0;
   float dt = 0;
-  MemoryStore::Values store;
 };
 
 // Objects and fields in one fixed order for a scene: the scene's objects, then those kept across
@@ -182,7 +182,6 @@ std::shared_ptr<const Engine::SavedState> Engine::saveState(
   state->nextOrder = scheduler_.nextOrder();
   state->now = now_;
   state->dt = dt_;
-  state->store = services_.store->values();
   return state;
 }
 
@@ -210,7 +209,6 @@ void Engine::restoreState(const SavedState& state) {
   scheduler_.restore(state.calls, state.nextOrder);
   now_ = state.now;
   dt_ = state.dt;
-  services_.store->restoreValues(state.store);
   queuedTaps_.clear();
   requestedScene_.reset();
 }

@@ -39,7 +39,12 @@ namespace {
 using engine::Engine;
 using engine::MemoryStore;
 using engine::Object;
-using SavedPtr = std::shared_ptr<const Engine::SavedState>;
+// A moment of play: the engine's, and the store's values beside it.
+struct Moment {
+  std::shared_ptr<const Engine::SavedState> engine;
+  MemoryStore::Values store;
+};
+using SavedPtr = std::shared_ptr<const Moment>;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr const char* kGameScene = "GameScene";
@@ -183,6 +188,16 @@ class Search {
   };
   using Written = std::vector<std::pair<int, MemoryStore::Values>>;
 
+  SavedPtr save() const {
+    return std::make_shared<Moment>(Moment{e_.saveState(fresh_->engine), store_.values()});
+  }
+  void restore(const Moment& m) {
+    e_.restoreState(*m.engine);
+    store_.restoreValues(m.store);
+  }
+  // The store's progress keys ("KEY_..."); what else the game keeps there (the time played) is
+  // no progress and left out.
+  MemoryStore::Values progressValues() const;
   std::string lookUpFields();
   void learnDecorations();
   bool onlyDecorationsPending() const;
@@ -264,10 +279,10 @@ std::string Search::begin() {
   if (e_.scene()->name != kGameScene) return "New game does not load the game scene";
   if (auto faults = e_.takeFaults(); !faults.empty()) return faults.front();
   scene_ = e_.scene();
-  fresh_ = e_.saveState();
+  fresh_ = std::make_shared<Moment>(Moment{e_.saveState(), store_.values()});
   if (auto problem = lookUpFields(); !problem.empty()) return problem;
   learnDecorations();
-  e_.restoreState(*fresh_);
+  restore(*fresh_);
   e_.setDrawing(false);  // settle() draws once it has waited
   return "";
 }
@@ -360,6 +375,16 @@ void Search::learnDecorations() {
     }
   for (Object* o : lockObjects_)
     if (o->image()) leaveOut(o->image()->picture());
+  // The feedback caption only says that a tap changed nothing, and hides by itself.
+  if (Object* feedback = e_.object("Feedback"))
+    for (auto& c : feedback->components())
+      for (const platform::FieldInfo& f : c->classInfo().fields()) {
+        if (f.kind == platform::FieldKind::Picture)
+          leaveOut(*static_cast<platform::PictureRef*>(f.address(*c)));
+        if (f.kind != platform::FieldKind::PictureList) continue;
+        const auto& list = *static_cast<platform::PictureList*>(f.address(*c));
+        for (std::size_t i = 0; i < list.size(); ++i) leaveOut(list[i]);
+      }
   if (auto* frame = static_cast<Object*>(*static_cast<platform::SceneObject**>(frame_.address())))
     if (frame->image() && frame->image()->picture())
       framePicture_ = static_cast<const engine::PictureAsset*>(frame->image()->picture())->index();
@@ -376,11 +401,11 @@ bool Search::onlyDecorationsPending() const {
 // A delayed call runs after the frame's per-frame steps, so what the last one did is stored (and
 // drawn) only in the frame after it.
 int Search::settle(Written& written) {
-  MemoryStore::Values last = store_.values();
+  MemoryStore::Values last = progressValues();
   for (int n = 1; n <= kMaxWaitFrames; ++n) {
     const bool callsDue = !onlyDecorationsPending();
     e_.frame(kDt);
-    MemoryStore::Values now = store_.values();
+    MemoryStore::Values now = progressValues();
     if (now.value != last.value || now.present != last.present) {
       written.emplace_back(n, now);
       last = std::move(now);
@@ -392,6 +417,16 @@ int Search::settle(Written& written) {
   }
   drawAndNote();
   return -1;
+}
+
+MemoryStore::Values Search::progressValues() const {
+  MemoryStore::Values values = store_.values();
+  for (std::size_t i = 0; i < values.value.size(); ++i)
+    if (store_.nameAt(i).rfind("KEY_", 0) != 0) {
+      values.value[i] = 0;
+      values.present[i] = false;
+    }
+  return values;
 }
 
 void Search::drawAndNote() {
@@ -416,7 +451,7 @@ Step Search::press(const Reach& r, Written& written) {
 Key Search::mainKey(std::optional<int> code, bool withScreen, bool withView) {
   std::string& buf = keyBuffer_;
   buf.clear();
-  const MemoryStore::Values values = store_.values();
+  const MemoryStore::Values values = progressValues();
   for (std::size_t i = 0; i < values.value.size(); ++i)
     append(buf, values.present[i] ? values.value[i] : INT32_MIN);
   // The item close-up lies over the view and acts the same over every view: while it is open,
@@ -543,18 +578,18 @@ std::uint32_t Search::addState(std::uint32_t parent, Path path) {
   s.path = std::move(path);
   s.goal = endScreen_.shown();
   s.view = *static_cast<std::string*>(wallNo_.address());
-  s.saved = e_.saveState(fresh_);
+  s.saved = save();
   states_.push_back(std::move(s));
   reverse_.emplace_back();
   if (parent != UINT32_MAX) reverse_[id].push_back(parent);
-  states_[id].progress = progressOf(store_.values(), id, {});
+  states_[id].progress = progressOf(progressValues(), id, {});
   if (!states_[id].goal) queue_.push_back(id);
   return id;
 }
 
 // A Continue from a saved progress: the game scene starts afresh on that progress.
 void Search::startFresh(std::uint32_t progress) {
-  e_.restoreState(*fresh_);
+  restore(*fresh_);
   store_.restoreValues(progress_[progress].values);
   Written written;
   Step step;
@@ -574,7 +609,7 @@ void Search::startFresh(std::uint32_t progress) {
 // that did nothing) is tried again with each item that can be selected.
 void Search::expand(std::uint32_t id) {
   const SavedPtr saved = std::move(states_[id].saved);
-  e_.restoreState(*saved);
+  restore(*saved);
   const Key here = states_[id].key;
   const int codeHere = resultCode_.asInt();
   const int selectionHere = selection_.asInt();
@@ -588,7 +623,7 @@ void Search::expand(std::uint32_t id) {
   for (const Reach& r : reachableButtons()) {
     buttonReached_[buttonId(r.button)] = true;
     if (notPressed(*r.button)) continue;
-    if (!atHere) e_.restoreState(*saved);
+    if (!atHere) restore(*saved);
     Written written;
     const Step step = press(r, written);
     atHere = false;
@@ -617,7 +652,7 @@ void Search::expand(std::uint32_t id) {
   }
   for (const Reach& s : selectors)
     for (const Reach& r : others) {
-      e_.restoreState(*saved);
+      restore(*saved);
       Written written;
       const Step select = press(s, written);
       written.clear();
@@ -634,7 +669,7 @@ void Search::expand(std::uint32_t id) {
 // buttons read only its inputs, the code, the selection and the place's own opened flag, which
 // shows in the view), so it is kept per view, selection, code and inputs, and replayed.
 void Search::searchLock(std::uint32_t id, const SavedPtr& saved, const std::vector<Reach>& inputs) {
-  e_.restoreState(*saved);
+  restore(*saved);
   std::string memo = *static_cast<std::string*>(wallNo_.address());
   append(memo, selection_.asInt());
   append(memo, resultCode_.asInt());
@@ -670,7 +705,7 @@ void Search::searchLock(std::uint32_t id, const SavedPtr& saved, const std::vect
     Node node = std::move(work.front());
     work.pop_front();
     for (const Reach& r : inputs) {
-      e_.restoreState(*node.saved);
+      restore(*node.saved);
       Written written;
       const Step step = press(r, written);
       if (e_.sceneChangePending()) continue;
@@ -687,7 +722,7 @@ void Search::searchLock(std::uint32_t id, const SavedPtr& saved, const std::vect
         result.result.paths.push_back(path);
         addState(id, path);
       }
-      work.push_back({e_.saveState(fresh_), std::move(path)});
+      work.push_back({save(), std::move(path)});
     }
   }
   kept.push_back(std::move(result));
@@ -695,7 +730,7 @@ void Search::searchLock(std::uint32_t id, const SavedPtr& saved, const std::vect
 
 void Search::replayLock(std::uint32_t id, const SavedPtr& saved, const LockResult& result) {
   for (const Path& recorded : result.paths) {
-    e_.restoreState(*saved);
+    restore(*saved);
     Path path;
     for (const Step& step : recorded) {
       Written written;
@@ -711,7 +746,7 @@ void Search::replayLock(std::uint32_t id, const SavedPtr& saved, const LockResul
 }
 
 std::string Search::run() {
-  progressOf(store_.values(), 0, {});
+  progressOf(progressValues(), 0, {});
   freshQueue_.clear();
   startFresh(0);
   while (!queue_.empty() || !freshQueue_.empty()) {

@@ -17,17 +17,22 @@ namespace {
 
 using nlohmann::json;
 
-// Removes the named object (and what it carries) from the scene's tree.
-bool removeObject(json& node, const std::string& name) {
-  if (!node.contains("children")) return false;
-  auto& children = node["children"];
-  for (auto it = children.begin(); it != children.end(); ++it) {
-    if ((*it)["name"] == name) {
-      children.erase(it);
+// The named object of the scene's tree, or null.
+json* findObject(json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (node.contains("children"))
+    for (auto& child : node["children"])
+      if (json* found = findObject(child, name)) return found;
+  return nullptr;
+}
+
+// Takes the button off the named object: its picture stays, a tap no longer does anything.
+bool removeButton(json& scene, const std::string& name) {
+  for (auto& root : scene["objects"])
+    if (json* o = findObject(root, name); o && o->contains("button")) {
+      o->erase("button");
       return true;
     }
-    if (removeObject(*it, name)) return true;
-  }
   return false;
 }
 
@@ -39,11 +44,7 @@ struct Mutation {
 
 const Mutation kMutations[] = {
     {"HotspotRemoved_TheSlidingDoorsCannotBeEntered",
-     [](json& scene) {
-       for (auto& root : scene["objects"])
-         if (removeObject(root, "AHusuma")) return true;
-       return false;
-     },
+     [](json& scene) { return removeButton(scene, "AHusuma"); },
      "AHusumalmiss"},
 };
 
@@ -78,6 +79,8 @@ std::string setKeys(const std::string& dump) {
   for (const auto& k : set) out += (out.empty() ? "" : ", ") + k;
   return out.empty() ? "nothing yet" : out;
 }
+
+void PrintTo(const Mutation& m, std::ostream* out) { *out << m.name; }
 
 class SolveMutation : public testing::TestWithParam<Mutation> {};
 
