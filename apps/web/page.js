@@ -21,7 +21,6 @@ const BACK_KEYS = new Set(['Escape', 'Backspace']);
 const PICTURE_FILE = /\.(svg|png|jpe?g|webp)$/i;
 const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
 const FRAME_TIMES_KEPT = 600;
-const MAX_BACKING_RATIO = 2; // canvas pixels per CSS pixel at most, see Screen
 const RASTER_CACHE_BYTES = 64 * 2 ** 20; // pictures kept ready to copy, see Rasters
 const PARTIAL_PAINT_SHARE = 0.5; // a changed area larger than this share of the canvas: paint it all
 
@@ -296,9 +295,10 @@ class PageStore {
 
 // The canvas keeps the scene's portrait reference resolution, scaled to fit the window (the
 // stage's shape is set in page.css, so the page does not move when the game starts) and drawn
-// at the device's pixel ratio, but never finer than MAX_BACKING_RATIO: beyond it a phone's
-// eye sees no difference, and every frame that paints pays for each pixel. The page's black
-// background letterboxes it.
+// at the device's pixel ratio, but with no more pixels than the reference resolution itself: the
+// pictures are drawn for it, a phone's eye sees no difference beyond it, and every frame that
+// paints pays for each pixel (a 412-point phone at 2.625 gets 721 rather than 1082 across). The
+// page's black background letterboxes it.
 //
 // A frame paints only when something on screen changed: the engine's display list (its
 // generation moved on), the canvas size, or a picture that arrived. Then it paints only the
@@ -323,8 +323,8 @@ class Screen {
   // Sizes the canvas for the window; true when it had to change (which clears it).
   fit() {
     const width = this.api.screenWidth(), height = this.api.screenHeight();
-    const ratio = Math.min(window.devicePixelRatio || 1, MAX_BACKING_RATIO);
-    const key = `${width}x${height}@${window.innerWidth}x${window.innerHeight}*${ratio}`;
+    const key = `${width}x${height}@${window.innerWidth}x${window.innerHeight}*` +
+                `${window.devicePixelRatio}`;
     if (key === this.fitted) return false;
     this.fitted = key;
     this.width = width;
@@ -334,6 +334,7 @@ class Screen {
       page.stage.style.setProperty('--shape', shape);
     }
     const box = page.stage.getBoundingClientRect();
+    const ratio = Math.min(window.devicePixelRatio || 1, width / box.width);
     page.canvas.width = Math.max(1, Math.round(box.width * ratio));
     page.canvas.height = Math.max(1, Math.round(box.height * ratio));
     return true;
