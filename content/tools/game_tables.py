@@ -1,5 +1,5 @@
 """The game's own tables, as the built runner prints them (`escape tables`): the view board, the
-item bar's positions and the progress table. The generator reads them here instead of restating
+item bar's positions, the progress table and the lock tables. The generator reads them here instead of restating
 them or reading C++ headers.
 
 The runner is $ESCAPE, else build/escape below the source tree; build it first
@@ -44,3 +44,9 @@ def item_bar_positions(name):
     value = tables()["itemBar"][name]
     points = value if isinstance(value[0], list) else [value]
     return [tuple(point) for point in points]
+
+
+def lock_tables():
+    """Each lock kind's rows (wheel, lightUp, blink, sequence) with the ButtonPassManager fields
+    the scene fills, by their registry names."""
+    return tables()["locks"]

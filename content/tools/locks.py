@@ -10,6 +10,7 @@ build_scenes.py calls add() after the items room. Sections: the locks as data, t
 objects, add().
 """
 
+from game_tables import lock_tables
 from scenekit import SLOT_H, SLOT_W, obj
 
 MANAGER = "ButtonPassManager"
@@ -22,54 +23,21 @@ LOCK_SOUNDS = {
 
 # ---- The locks as data ----
 
-# Wheel locks: handler of wheel W is the prefix and W; `lists` are the wheels' picture lists (six
-# entries each), `entries` how many of them the wheels use when the design does not say (parked
-# locks). The design's own locks take their pictures and starting entries from layout.json.
-WHEEL_LOCKS = {
-    "Change1": {"buttons": "Push_Change1_", "field": "Change1_Go", "lists": ["Change1_Sp"] * 4},
-    "Change2": {"buttons": "Push_Change2_", "field": "Change2_Go", "lists": ["Change2_Sp"] * 4,
-                "entries": 6},
-    "Change3": {"buttons": "Push_Change3_", "field": "Change3_Go", "lists": ["Change3_Sp"] * 4,
-                "entries": 6},
-    "Change4": {"buttons": "Push_Change4_", "field": "Change4_Go", "lists": ["Change4_Sp"] * 4,
-                "entries": 6},
-    "Change5": {"buttons": "Push_Change5_", "field": "Change5_Go", "lists": ["Change5_Sp"] * 4,
-                "entries": 6},
-    "Iroiro1": {"buttons": "APush_Iroiro1_", "field": "Iroiro1_Go", "wheels": 2,
-                "lists": ["Iroiro1_1_Sp", "Iroiro1_2_Sp", "Iroiro1_3_Sp", "Iroiro1_4_Sp"],
-                "entries": 4},
-    "Iroiro2": {"buttons": "APush_Iroiro2_", "field": "Iroiro2_Go",
-                "lists": ["Iroiro2_1_Sp", "Iroiro2_2_Sp", "Iroiro2_3_Sp", "Iroiro2_4_Sp"]},
-    "Iroiro3": {"buttons": "APush_Iroiro3_", "field": "Iroiro3_Go", "wheels": 2,
-                "lists": ["Iroiro3_1_Sp", "Iroiro3_2_Sp", "Iroiro3_3_Sp", "Iroiro3_4_Sp"]},
-    "Iroiro4": {"buttons": "APush_Iroiro4_", "field": "Iroiro4_Go", "wheels": 2,
-                "lists": ["Iroiro4_1_Sp", "Iroiro4_2_Sp"]},
-}
-WHEEL_LIST_SIZE = 6
+# The lock tables are the game's (game_tables.lock_tables()); a lock is named by its wheels' or
+# marks' field less "_Go", as the design names it. The design's own locks take their pictures and
+# starting entries from layout.json; a parked lock's wheels use the first `cycle` pictures.
 
-# Light-up locks and blink buttons: the handler prefix (None: the design binds no button), the
-# marks' field and how many marks the lock uses.
-MARK_LOCKS = {
-    "Candle": {"buttons": None, "field": "Candle_Go", "marks": 6},
-    "Tentou1": {"buttons": "APush_Tentou1_", "field": "Tentou1_Go", "marks": 4},
-    "Tentou2": {"buttons": "APush_Tentou2_", "field": "Tentou2_Go", "marks": 8},
-    "Tentou3": {"buttons": "APush_Tentou3_", "field": "Tentou3_Go", "marks": 5},
-    "Tentou4": {"buttons": "APush_Tentou4_", "field": "Tentou4_Go", "marks": 4},
-    "Tika1": {"buttons": None, "field": "Tika1_Go", "marks": 6},
-    "Tika2": {"buttons": None, "field": "Tika2_Go", "marks": 6},
-    "Tika3": {"buttons": None, "field": "Tika3_Go", "marks": 6},
-    "Tika4": {"buttons": None, "field": "Tika4_Go", "marks": 6},
+# Picture lists the manager declares for a wheel its lock does not use; the scene fills them
+# like the used ones.
+SPARE_WHEEL_LISTS = {
+    "Iroiro1": ["Iroiro1_3_Sp", "Iroiro1_4_Sp"],
+    "Iroiro3": ["Iroiro3_3_Sp", "Iroiro3_4_Sp"],
 }
 
-# Button-sequence locks: the two buttons; the window has five pictures (0 idle, 1 and 2 the
-# button pressed, 3 and 4 unused).
-SEQUENCE_LOCKS = {
-    "Button1": {"buttons": ("Button1_1", "ButtonPass1_2")},
-    "Button2": {"buttons": ("ButtonPass2_1", "ButtonPass2_2")},
-    "Button3": {"buttons": ("AButtonPass3_1", "AButtonPass3_2")},
-}
-SEQUENCE_PICTURES = 3  # the window's used pictures
-SEQUENCE_LIST_SIZE = 5
+
+def lock_name(field):
+    return field.removesuffix("_Go")
+
 
 # The ordered light-up locks keep their marks lit when the player leaves; once every mark is lit
 # and the code is lost (Back clears it) no press can unlight them again before a restart, so the
@@ -115,13 +83,14 @@ def place_or_park(board, placed, name, node):
 
 
 def add_wheel_locks(scene, board, layout, placed, fields, unused):
-    for lock, kind in WHEEL_LOCKS.items():
+    for kind in lock_tables()["wheel"]:
+        lock = lock_name(kind["wheels"])
         design = layout["locks"].get(lock, {})
-        count = len(design["pictures"]) if "pictures" in design else kind["entries"]
+        count = len(design["pictures"]) if "pictures" in design else kind["cycle"]
         pictures = wheel_pictures(scene, lock, count)
-        for list_field in dict.fromkeys(kind["lists"]):
-            fields[list_field] = padded(pictures, WHEEL_LIST_SIZE, unused)
-        wheels = kind.get("wheels", 4)
+        for list_field in dict.fromkeys(kind["lists"] + SPARE_WHEEL_LISTS.get(lock, [])):
+            fields[list_field] = padded(pictures, kind["listSize"], unused)
+        wheels = len(kind["lists"])
         start = design.get("start", [0] * wheels)
         names = []
         for w in range(wheels):
@@ -133,17 +102,20 @@ def add_wheel_locks(scene, board, layout, placed, fields, unused):
             else:
                 node = obj(f"{lock}_Wheel{w + 1}", size=(SLOT_W, SLOT_H), image=image)
             names.append(place_or_park(board, placed, handler, node)["name"])
-        fields[kind["field"]] = names
+        fields[kind["wheels"]] = names
 
 
 def add_mark_locks(scene, board, placed, fields):
-    """Each mark lies over its own button as a see-through overlay, hidden until lit."""
-    for lock, kind in MARK_LOCKS.items():
+    """Each mark lies over its own button as a see-through overlay, hidden until lit. The scene
+    lists the light-up locks by name, then the blink buttons."""
+    tables = lock_tables()
+    for kind in sorted(tables["lightUp"], key=lambda k: k["marks"]) + tables["blink"]:
+        lock = lock_name(kind["marks"])
         names = []
-        for m in range(kind["marks"]):
+        for m in range(kind["marksUsed"]):
             mark = obj(f"{lock}_Mark{m + 1}", size=(SLOT_W, SLOT_H), active=False, touch=False,
                        image=scene.art(f"game_lock_{lock}_lit_{m + 1}", SLOT_W, SLOT_H))
-            handler = f"{kind['buttons']}{m + 1}" if kind["buttons"] else None
+            handler = f"{kind['buttons']}{m + 1}"
             if handler in placed:
                 button = board.place(placed[handler][0], obj(
                     handler, size=(SLOT_W, SLOT_H), button=[f"{MANAGER}.{handler}"],
@@ -153,19 +125,19 @@ def add_mark_locks(scene, board, placed, fields):
             else:
                 board.park(mark)
             names.append(mark["name"])
-        fields[kind["field"]] = names
+        fields[kind["marks"]] = names
 
 
 def add_sequence_locks(scene, board, placed, fields, unused):
-    for lock, kind in SEQUENCE_LOCKS.items():
-        first, second = kind["buttons"]
-        view = placed[first][0]
+    for kind in lock_tables()["sequence"]:
+        lock = lock_name(kind["image"])
+        view = placed[kind["buttons"][0]][0]
         for handler in kind["buttons"]:
             board.place(view, obj(handler, size=(SLOT_W, SLOT_H), button=[f"{MANAGER}.{handler}"],
                                   image=scene.art(f"game_btn_{handler}", SLOT_W, SLOT_H)))
-        pictures = wheel_pictures(scene, lock, SEQUENCE_PICTURES)
-        fields[f"{lock}_Sp"] = padded(pictures, SEQUENCE_LIST_SIZE, unused)
-        window = f"{lock}_Go"
+        pictures = wheel_pictures(scene, lock, kind["picturesUsed"])
+        fields[kind["pictures"]] = padded(pictures, kind["listSize"], unused)
+        window = kind["image"]
         board.place(view, obj(window, size=(SLOT_W, SLOT_H), image=pictures[0], touch=False))
         fields[window] = window
 
