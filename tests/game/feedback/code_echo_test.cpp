@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct EchoCase {
   // What the panel shows, mark by mark: "crane", "turtle", "big", "small", "-" for an empty mark.
   std::vector<std::string> panel;
 };
+
+// Test names print the case's words, not its bytes.
+void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.what; }
 
 // Mark pictures by the lock and the button they echo.
 std::string markName(const std::string& picture) {

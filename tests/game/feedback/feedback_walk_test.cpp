@@ -1,8 +1,8 @@
 // Every tap answers: the design's walkthrough is played once, and at each of its states (the
-// progress and the view on screen before a step) every button a tap can reach in that view, in
-// the item bar and the close-up is tapped. A tap that changed nothing the player can see or the
-// game keeps (the screen, the sounds, the progress store) must show a feedback line; a tap that
-// changed something must not.
+// progress and the view on screen before a step) every button a tap can reach in that view is
+// tapped, and those of the item bar and the close-up once per progress. A tap that changed
+// nothing the player can see or the game keeps (the screen, the sounds, the progress store) must
+// show a feedback line; a tap that changed something must not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,11 +95,13 @@ bool under(const engine::Object& object, std::string_view ancestor) {
   return false;
 }
 
-// The buttons a tap reaches now in the view, the item bar and the close-up.
-std::vector<std::string> reachableButtons(TestEngine& t, const std::string& view) {
+// The buttons a tap reaches now in the view, and in the item bar and the close-up unless
+// `withBar` is false (they answer the same whatever the view, so each progress is tried once).
+std::vector<std::string> reachableButtons(TestEngine& t, const std::string& view, bool withBar) {
   std::vector<std::string> names;
   for (engine::Object* b : t.engine.buttons()) {
-    if (!under(*b, view) && !under(*b, "ItemBar") && !under(*b, "ItemCloseUp")) continue;
+    const bool bar = under(*b, "ItemBar") || under(*b, "ItemCloseUp");
+    if (!under(*b, view) && !(bar && withBar)) continue;
     float x = 0, y = 0;
     if (t.engine.reach(b->name(), x, y).empty()) names.push_back(std::string(b->name()));
   }
@@ -139,10 +141,12 @@ TEST(FeedbackWalk, EveryTapThatChangesNothingSaysALineAndNoOtherTapDoes) {
   states.insert(fresh);
   ASSERT_GT(states.size(), 50u);
   std::set<std::string> linesHeard;
+  std::set<std::vector<std::pair<std::string, int>>> barTried;
   int taps = 0;
   for (const State& state : states) {
     auto t = restore(state);
-    for (const std::string& button : reachableButtons(*t, state.view)) {
+    const bool withBar = barTried.insert(state.progress).second;
+    for (const std::string& button : reachableButtons(*t, state.view, withBar)) {
       const Seen before = look(*t);
       ASSERT_EQ(t->engine.press(button), "") << state.step;
       t->advance(0.6);
