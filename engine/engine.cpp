@@ -75,7 +75,37 @@ std::vector<std::string> Engine::loadSceneNow(std::string_view name) {
     return {result.scene->file + ": declares scene '" + result.scene->name + "', not '" +
             std::string(name) + "'"};
   swapScene(std::move(result.scene));
+  showLanguageFiles();
   return {};
+}
+
+// ---- Language ----
+
+bool Engine::hasLanguage(std::string_view language) const {
+  const bool plain = !language.empty() && language.size() <= 8 &&
+                     std::all_of(language.begin(), language.end(),
+                                 [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+  return plain && services_.files->has(contentDir_ / "text" / (std::string(language) + ".json"));
+}
+
+bool Engine::setLanguage(std::string_view language) {
+  if (language == language_) return true;
+  if (!hasLanguage(language)) return false;
+  language_ = std::string(language);
+  ++languageChanges_;
+  showLanguageFiles();
+  return true;
+}
+
+// A picture's variant lies beside its file, in a folder named after the language.
+void Engine::showLanguageFiles() {
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    PictureAsset& picture = pictures_.entry(i);
+    const std::filesystem::path path(picture.path());
+    const std::filesystem::path variant = path.parent_path() / language_ / path.filename();
+    picture.showFile(services_.files->has(contentDir_ / variant) ? variant.generic_string()
+                                                                 : picture.path());
+  }
 }
 
 void Engine::swapScene(std::unique_ptr<Scene> next) {

@@ -82,6 +82,17 @@ class Engine final : public platform::Host {
   // order, as indices in the sound table. Updated with the display list.
   const std::vector<std::int32_t>& loops() const { return loops_; }
   const PictureTable& pictures() const { return pictures_; }
+
+  // The player's language ("en", "ja"): a language the content has a text table for
+  // (content/text/LANG.json). Every picture whose file has a variant in the language's folder
+  // beside it (game/pictures/ja/game_hint_0.svg for game/pictures/game_hint_0.svg) shows that
+  // variant, from now on and in every scene loaded later; the pictures' names and identity stay,
+  // so nothing the game compares changes. An unknown language changes nothing: returns false.
+  bool setLanguage(std::string_view language) override;
+  std::string_view language() const override { return language_; }
+  bool hasLanguage(std::string_view language) const;
+  // How many times the language changed, so a front end sees a change made by a button.
+  int languageChanges() const { return languageChanges_; }
   const SoundTable& sounds() const { return sounds_; }
 
   Object* object(std::string_view name) const;
@@ -126,6 +137,7 @@ class Engine final : public platform::Host {
   LoadContext loadContext();
   std::filesystem::path sceneFile(std::string_view name, std::vector<std::string>& faults);
   void swapScene(std::unique_ptr<Scene> next);
+  void showLanguageFiles();
   void rebuildSlots(const std::vector<Slot>& keptSlots);
   template <class Call>
   void guarded(platform::Component& component, const char* step, Call&& call);
@@ -169,6 +181,8 @@ class Engine final : public platform::Host {
   double now_ = 0;
   float dt_ = 0;
   bool drawing_ = true;
+  std::string language_ = "en";
+  int languageChanges_ = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "game/ads/admob_banner.h"
 #include "game/ads/admob_interstitial.h"
 #include "game/ads/admob_reward.h"
-#include "game/scene/ignore_touch.h"
 #include "game/ads/review_manager.h"
 #include "game/demo/demo_board.h"
 #include "game/dressing/back_mark.h"
@@ -13,9 +12,11 @@
 #include "game/feedback/code_echo.h"
 #include "game/feedback/feedback.h"
 #include "game/items/item_manager.h"
+#include "game/language/language_switch.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/title_manager.h"
+#include "game/scene/ignore_touch.h"
 #include "game/sequences/fade.h"
 
 namespace game {
@@ -25,9 +26,8 @@ std::vector<const platform::ClassInfo*> allClasses() {
           &DemoBoard::registry(),   &TitleManager::registry(),      &MoveManager::registry(),
           &ItemManager::registry(), &ButtonPassManager::registry(), &AdmobReward::registry(),
           &AdMobBanner::registry(), &AdMobinterstitial::registry(), &ReviewManager::registry(),
-          &Feedback::registry(), &CodeEcho::registry(),
-          &Dressing::registry(), &BackMark::registry(),
-          &PlayClock::registry()};
+          &Feedback::registry(),    &CodeEcho::registry(),          &Dressing::registry(),
+          &BackMark::registry(),    &PlayClock::registry(),         &LanguageSwitch::registry()};
 }
 
 }  // namespace game

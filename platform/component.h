@@ -34,6 +34,10 @@ class Host {
   virtual Browser& browser() = 0;
   virtual Log& log() = 0;
   virtual AdClient& ads() = 0;
+  // The language the player reads ("en", "ja"). Setting it redraws every picture that holds
+  // words in that language at once; false (and nothing changes) for a language the game lacks.
+  virtual std::string_view language() const = 0;
+  virtual bool setLanguage(std::string_view language) = 0;
 };
 
 class Component {

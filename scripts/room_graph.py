@@ -26,8 +26,8 @@ from collections import defaultdict
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[1]
-ROOMS = ["scene", "progress", "sequences", "feedback", "dressing", "items", "locks", "ads",
-         "navigation", "demo"]
+ROOMS = ["scene", "progress", "sequences", "feedback", "dressing", "language", "items", "locks",
+         "ads", "navigation", "demo"]
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 
 

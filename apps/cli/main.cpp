@@ -26,7 +26,8 @@ constexpr const char* kUsage =
     "       escape solve [--content DIR] [--json FILE] [--max-states N]\n"
     "       escape tables\n"
     "       escape run [--content DIR] [--scene NAME] [--store FILE | --memory-store]\n"
-    "                  [--dt SECONDS] [--ads SETTINGS] [--script FILE] [--open-pages]\n";
+    "                  [--dt SECONDS] [--ads SETTINGS] [--script FILE] [--open-pages]\n"
+    "                  [--lang LANG]\n";
 
 std::string defaultContentDir() {
   if (std::filesystem::is_directory("content/scenes")) return "content";
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
       }
       solveOptions.maxStates = static_cast<std::size_t>(*count);
     }
+    else if (flag == "--lang")
+      options.language = *v;
     else if (flag == "--dt") {
       // The whole text must be the number ("0.5abc" is refused); anything else, or a number out
       // of range, becomes 0, which the runner refuses with its own message.

@@ -159,6 +159,11 @@ std::unique_ptr<Runner> Runner::create(const RunOptions& options, std::string& e
   engine::Services services{r->store_.get(), r->browser_ ? r->browser_.get() : &r->recordedPages_,
                             &r->log_, r->ads_.get(), &r->audio_};
   r->engine_ = std::make_unique<engine::Engine>(options.contentDir, *r->classes_, services);
+  if (!r->engine_->setLanguage(options.language)) {
+    error = "--lang: the content has no texts in '" + options.language + "' (" +
+            options.contentDir + "/text/" + options.language + ".json)";
+    return nullptr;
+  }
   const std::string first = options.scene.empty() ? r->engine_->startScene() : options.scene;
   auto faults = r->engine_->loadSceneNow(first);
   if (!faults.empty()) {
@@ -311,6 +316,19 @@ std::string Runner::answer(const std::vector<std::string>& w, const std::string&
       return joined(pairs, ",", "none");
     }
     return error("usage: store get KEY | store set KEY N | store erase | store dump");
+  }
+  if (command == "language") {
+    if (w.size() == 1) return std::string(e.language());
+    if (auto u = expect(2, "language | language LANG"); !u.empty()) return u;
+    return e.setLanguage(w[1]) ? "ok" : error("the content has no texts in '" + w[1] + "'");
+  }
+  if (command == "file") {
+    if (auto u = expect(2, "file NAME"); !u.empty()) return u;
+    engine::Object* object = e.object(w[1]);
+    if (!object) return error("no object named '" + w[1] + "'");
+    if (!object->image()) return error(w[1] + " has no image");
+    const auto* picture = static_cast<const engine::PictureAsset*>(object->image()->picture());
+    return picture ? picture->file() : "none";
   }
   std::size_t dropped = 0;
   std::vector<std::string> taken;

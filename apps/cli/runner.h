@@ -33,6 +33,7 @@ struct RunOptions {
   float dt = 1.0f / 60.0f;
   std::string adSettings;
   bool openPages = false;  // also hand browser pages to the system (xdg-open)
+  std::string language = "en";  // the player's language, one of content/text/*.json
 };
 
 // The services a headless run records, and the engine over them.

@@ -4,8 +4,10 @@
 // simulated ads. The module's C functions are described in apps/web/web_main.cpp.
 //
 // Sections: the module · content · pictures and sounds · store · drawing · sound · input · ads ·
-// the frame loop · the test hook · start. The page's own settings live in settings.js.
+// the frame loop · the test hook · start. The page's own settings live in settings.js, the
+// player's language and the page's words in language.js.
 import createEscape from './escape.mjs';
+import { PageWords, chooseLanguage, languagesIn, variantLanguage } from './language.js';
 import { OneTab } from './one_tab.js';
 import { Settings } from './settings.js';
 import { SettingsPanel } from './settings_panel.js';
@@ -23,6 +25,8 @@ const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
 const FRAME_TIMES_KEPT = 600;
 const RASTER_CACHE_BYTES = 64 * 2 ** 20; // pictures kept ready to copy, see Rasters
 const PARTIAL_PAINT_SHARE = 0.5; // a changed area larger than this share of the canvas: paint it all
+
+const words = new PageWords();
 
 const page = {
   stage: document.getElementById('stage'),
@@ -48,7 +52,9 @@ function bindModule(wasm) {
     wasm,
     fileBuffer: call('web_file_buffer', 'number', ['number']),
     putFile: call('web_put_file', null, ['string', 'number', 'number']),
-    init: call('web_init', 'string', ['string', 'string']),
+    init: call('web_init', 'string', ['string', 'string', 'string']),
+    language: call('web_language', 'string'),
+    languageChanges: call('web_language_changes'),
     frame: call('web_frame', null, ['number']),
     tap: call('web_tap', null, ['number', 'number']),
     press: call('web_press', 'string', ['string']),
@@ -109,8 +115,11 @@ function putFile(api, path, bytes) {
 
 // Scene files go into the module whole; pictures and sounds go in empty, since the scene loader
 // only checks that they ship and the page loads them itself.
-async function putContent(api) {
-  const { files } = await (await fetchOk('content/files.json')).json();
+async function contentFiles() {
+  return (await (await fetchOk('content/files.json')).json()).files;
+}
+
+async function putContent(api, files) {
   const isScene = (file) => file.startsWith('scenes/') && file.endsWith('.json');
   const scenes = files.filter(isScene);
   const texts = await Promise.all(scenes.map(async (file) => new Uint8Array(
@@ -118,7 +127,6 @@ async function putContent(api) {
   scenes.forEach((file, i) => putFile(api, file, texts[i]));
   const empty = new Uint8Array(0);
   for (const file of files) if (!isScene(file)) putFile(api, file, empty);
-  return files;
 }
 
 // ---- Pictures and sounds ----
@@ -177,12 +185,28 @@ class Assets {
     return entry.ready;
   }
 
-  // The picture of a table index for drawing: null while it loads, which it then starts.
+  // The picture of a table index for drawing: null while it loads, which it then starts. After
+  // a change of language, the picture of the language before stands in until it has loaded.
   picture(index) {
     const entry = this.pictures[index];
     if (!entry) return null;
     if (!entry.ready) this.fetch(entry);
-    return entry.value;
+    return entry.value ?? entry.standIn?.value ?? null;
+  }
+
+  // Whether the index's own picture is still to come (nothing or a stand-in shows meanwhile).
+  waiting(index) {
+    return !this.pictures[index]?.value;
+  }
+
+  // After a change of language every index takes the file the module shows for it now; those
+  // load as they are drawn, so the pictures on screen come first.
+  relink() {
+    this.pictures = this.pictures.map((old, i) => {
+      const entry = this.entry(this.api.picturePath(i), loadPicture);
+      if (entry !== old) entry.standIn = old.value ? old : old.standIn;
+      return entry;
+    });
   }
 
   // Takes up the tables' new entries. Sounds load at once, since a clip cannot wait for its
@@ -201,12 +225,15 @@ class Assets {
     return waits;
   }
 
-  // Every other picture and sound of the content, one at a time whenever the page is idle.
-  async loadTheRest(files) {
+  // Every other picture and sound of the content, one at a time whenever the page is idle; of
+  // the pictures that hold words, only those of the player's language.
+  async loadTheRest(files, languages) {
     const idle = () => new Promise((resolve) =>
       (window.requestIdleCallback ?? ((f) => setTimeout(f, 16)))(resolve, { timeout: 1000 }));
     for (const file of files) {
       if (!PICTURE_FILE.test(file) && !SOUND_FILE.test(file)) continue;
+      const language = variantLanguage(file, languages);
+      if (language && language !== this.api.language()) continue;
       await idle();
       await this.fetch(this.entry(file, PICTURE_FILE.test(file) ? loadPicture : loadSound));
     }
@@ -368,6 +395,20 @@ class Screen {
     page.splash.hidden = true;
   }
 
+  // A picture's cached rasters and tints were made of what stood in for it before it arrived.
+  forget(picture) {
+    for (const key of this.tinted.keys()) if (key.startsWith(`${picture}:`)) this.tinted.delete(key);
+    this.rasters.forget(picture);
+  }
+
+  // After a change of language the pictures' files changed under their indices: paint
+  // everything afresh, with nothing cached from before.
+  relinked() {
+    this.tinted.clear();
+    this.rasters.clear();
+    this.drawnGeneration = null;
+  }
+
   // For tests: how many pixels of the canvas differ from the whole list painted afresh.
   pixelsUnlikeWhole() {
     const copy = document.createElement('canvas');
@@ -402,8 +443,9 @@ class Screen {
   arrivedArea({ count, numbers, pictures }) {
     let area = null;
     for (const picture of this.missing) {
-      if (!this.assets.picture(picture)) continue;
+      if (this.assets.waiting(picture)) continue;
       this.missing.delete(picture);
+      this.forget(picture);
       for (let at = 0; at < count * DRAW_FIELDS; at += DRAW_FIELDS) {
         if (pictures[at] === picture) area = unite(area, paintedRect(numbers, at));
       }
@@ -466,10 +508,8 @@ class Screen {
       return;
     }
     const image = this.assets.picture(picture);
-    if (!image) {
-      this.missing.add(picture);
-      return;
-    }
+    if (this.assets.waiting(picture)) this.missing.add(picture);
+    if (!image) return;
     const isWhite = r === 1 && g === 1 && b === 1;
     if (!isWhite) {
       ctx.drawImage(this.tint(picture, image, r, g, b), x, y, w, h);
@@ -535,6 +575,19 @@ class Rasters {
       this.bytes -= 4 * old.width * old.height;
     }
     return raster;
+  }
+
+  forget(picture) {
+    for (const [key, raster] of this.byKey) {
+      if (!key.startsWith(`${picture}@`)) continue;
+      this.byKey.delete(key);
+      this.bytes -= 4 * raster.width * raster.height;
+    }
+  }
+
+  clear() {
+    this.byKey.clear();
+    this.bytes = 0;
   }
 }
 
@@ -673,7 +726,8 @@ class AdScreens {
     page.interstitial.hidden = !this.api.adInterstitial();
     page.video.hidden = video === 0;
     page.videoClose.hidden = video !== 2;
-    page.videoLeft.textContent = video === 2 ? 'Reward earned' : `Reward in ${left} s`;
+    page.videoLeft.textContent = video === 2 ? words.say('page.reward_earned')
+      : words.say('page.reward_in', { seconds: left });
   }
 }
 
@@ -686,8 +740,32 @@ function fail(what, error) {
   console.error(`GAME: ${what}: ${error}`);
 }
 
+// Follows the game's language switch: keeps the choice in the settings, shows the pictures of
+// the new language and puts the page's words in it. Progress and the view are the module's and
+// stay as they are.
+class LanguageFollower {
+  constructor(api, assets, screen, settings) {
+    this.api = api;
+    this.assets = assets;
+    this.screen = screen;
+    this.settings = settings;
+    this.seen = api.languageChanges();
+  }
+
+  update() {
+    const changes = this.api.languageChanges();
+    if (changes === this.seen) return;
+    this.seen = changes;
+    const language = this.api.language();
+    this.settings.set('language', language);
+    this.assets.relink();
+    this.screen.relinked();
+    words.use(language);
+  }
+}
+
 function runFrames(api, parts) {
-  const { screen, sound, ads, store, stats, settingsPanel } = parts;
+  const { screen, sound, ads, store, stats, settingsPanel, language } = parts;
   let last = null;
   let running = true;
   const frame = (now) => {
@@ -699,6 +777,7 @@ function runFrames(api, parts) {
       api.frame(dt);
       stats.record(performance.now() - started);
       parts.assets.follow();
+      language.update();
       screen.fit();
       screen.draw();
       sound.update();
@@ -706,7 +785,7 @@ function runFrames(api, parts) {
       settingsPanel.update();
       store.tick(now);
     } catch (error) {
-      fail('The game stopped', error);
+      fail(words.say('page.fatal.stopped'), error);
       return;
     }
     requestAnimationFrame(frame);
@@ -750,6 +829,7 @@ function exposeForTests(api, screen, stats) {
     frames: () => stats.count,
     time: () => api.time(),
     reach: (name) => api.reach(name),
+    language: () => api.language(),
     firstFrameAt: () => stats.firstFrameAt,
     frameTimes: () => stats.times.slice(),
     toClient: (x, y) => screen.toClient(x, y),
@@ -761,34 +841,42 @@ function exposeForTests(api, screen, stats) {
 
 async function start() {
   const params = new URLSearchParams(window.location.search);
+  // The first visit takes the language from the browser; later ones keep the player's choice.
+  // The page's words come first, for whatever the page says next.
+  const files = await contentFiles();
+  const settings = new Settings();
+  const languages = languagesIn(files);
+  const language = chooseLanguage(settings.get('language'), navigator.languages, languages);
+  if (settings.get('language') !== language) settings.set('language', language);
+  await words.use(language);
   const tab = new OneTab();
   if (!(await tab.claim())) return; // the game is open in another tab, as the page now says
   const api = bindModule(await createEscape());
-  const files = await putContent(api);
+  await putContent(api, files);
   const store = new PageStore(api);
   store.open();
-  const faults = api.init(params.get('scene') ?? '', params.get('ads') ?? '');
+  const faults = api.init(params.get('scene') ?? '', params.get('ads') ?? '', language);
   if (faults) {
-    fail('The game could not start', faults);
+    fail(words.say('page.fatal.start'), faults);
     return;
   }
   const assets = new Assets(api);
   const screen = new Screen(api, assets);
-  const settings = new Settings();
   const sound = new Sound(api, assets, settings);
   const stats = new FrameStats();
   exposeForTests(api, screen, stats);
   await withLoadingBar(assets.follow(true));
   listenForInput(api, screen, sound);
   const settingsPanel = new SettingsPanel(api, settings, () => screen);
+  const follower = new LanguageFollower(api, assets, screen, settings);
   const frames = runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats,
-                                  settingsPanel });
+                                  settingsPanel, language: follower });
   tab.whenTaken(() => {
     store.handOver();
     frames.stop();
     sound.pause();
   });
-  assets.loadTheRest(files);
+  assets.loadTheRest(files, languages);
 }
 
-start().catch((error) => fail('The game could not start', error));
+start().catch((error) => fail(words.say('page.fatal.start'), error));

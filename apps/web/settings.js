@@ -1,6 +1,6 @@
 // The page's own settings, kept across visits under one localStorage key of their own, apart from
-// the game's progress: the music and sound-effect volumes (0 is mute) and whether the corner
-// brackets mark tappable places. The game's music switch is not among them: every visit of the
+// the game's progress: the music and sound-effect volumes (0 is mute), whether the corner
+// brackets mark tappable places and the player's language (null until the first visit chose it). The game's music switch is not among them: every visit of the
 // game starts with the music on, and the music then plays at the volume kept here.
 //
 // A new setting is one row in DEFAULTS and one in VALID. A stored entry that is missing or of the
@@ -12,6 +12,7 @@ export const DEFAULTS = Object.freeze({
   music: 0.8, // 0 to 1
   effects: 1, // 0 to 1
   brackets: true,
+  language: null, // 'en', 'ja', ...: see language.js
 });
 
 // What a stored value must be to be taken; anything else reads as the default.
@@ -19,6 +20,7 @@ const VALID = {
   music: (v) => typeof v === 'number' && v >= 0 && v <= 1,
   effects: (v) => typeof v === 'number' && v >= 0 && v <= 1,
   brackets: (v) => typeof v === 'boolean',
+  language: (v) => v === null || (typeof v === 'string' && /^[a-z]{2,3}(-[a-z0-9]+)*$/.test(v)),
 };
 
 // Reads the kept settings over the defaults. Unreadable storage or a blob that does not parse

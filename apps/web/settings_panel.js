@@ -2,7 +2,10 @@
 // menu's empty middle and opens a panel of real form controls over the game, for the music and
 // sound-effect volumes and the corner marks. It is the page's own: the game's menu and its music
 // switch stay as they are.
-const MENU_CLOSE = 'AAAAMenu_close'; // reachable exactly while the menu is open and uncovered
+// Reachable both exactly while the menu is open and nothing lies over it: the hint dialog and the
+// hint pages cover the hints button (and the open button would lie over their own buttons).
+const MENU_CLOSE = 'AAAAMenu_close';
+const MENU_HINTS = 'AAAAKouryaku_Check';
 const OPEN_BUTTON_AT = { x: 200, y: 690, w: 320, h: 130 }; // between the hints and close buttons
 const PERCENT = 100;
 
@@ -50,7 +53,9 @@ export class SettingsPanel {
 
   // After each frame: the open button shows while the game's menu is open and nothing covers it.
   update() {
-    const menuOpen = this.api.reach(MENU_CLOSE) === '';
+    const adOver = document.querySelector('.ad.cover:not([hidden])') !== null; // the video
+    const menuOpen = !adOver && this.api.reach(MENU_CLOSE) === '' &&
+      this.api.reach(MENU_HINTS) === '';
     if (menuOpen === !this.openButton.hidden) return;
     this.openButton.hidden = !menuOpen;
     if (menuOpen) placeOver(this.openButton, OPEN_BUTTON_AT, this.stageSize());

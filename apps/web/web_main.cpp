@@ -99,9 +99,9 @@ WEB_EXPORT void web_put_file(const char* relativePath, const char* bytes, int si
 
 // ---- Start and frame ----
 
-// Starts the game on `scene` ("" for the scene the index starts on). Returns "" or
-// the faults, one per line.
-WEB_EXPORT const char* web_init(const char* scene, const char* adSettings) {
+// Starts the game on `scene` ("" for the scene the index starts on) in `language` (one the
+// content has no texts in keeps English). Returns "" or the faults, one per line.
+WEB_EXPORT const char* web_init(const char* scene, const char* adSettings, const char* language) {
   running = std::make_unique<Game>();
   Game& game = *running;
   game.ads = std::make_unique<web::WebAdClient>(adConfig(adSettings, game.log), [] {
@@ -110,6 +110,7 @@ WEB_EXPORT const char* web_init(const char* scene, const char* adSettings) {
   engine::Services services{&store,         &game.browser, &game.log,
                             game.ads.get(), &game.audio,   &content};
   game.engine = std::make_unique<engine::Engine>(kContentDir, game.classes, services);
+  game.engine->setLanguage(language);
   // Without a choice, the scene the content's index starts on.
   std::string start = *scene ? scene : game.engine->startScene();
   auto faults = game.engine->loadSceneNow(start);
@@ -155,11 +156,19 @@ WEB_EXPORT const float* web_changed_area() {
   return &area.x;
 }
 
-// The picture and sound tables grow as scenes load; an index never changes its file.
+// The picture and sound tables grow as scenes load; an index keeps its picture, and its file
+// changes only with the language (web_language_changes).
 WEB_EXPORT int web_picture_count() { return static_cast<int>(running->engine->pictures().size()); }
 WEB_EXPORT const char* web_picture_path(int index) {
-  return running->engine->pictures().at(static_cast<std::size_t>(index)).path().c_str();
+  return running->engine->pictures().at(static_cast<std::size_t>(index)).file().c_str();
 }
+// The player's language: set by the page from its settings before the first scene, or by the
+// game's language switch; web_language_changes() counts the changes so the page can follow.
+WEB_EXPORT int web_set_language(const char* language) {
+  return running->engine->setLanguage(language) ? 1 : 0;
+}
+WEB_EXPORT const char* web_language() { return running->engine->language().data(); }
+WEB_EXPORT int web_language_changes() { return running->engine->languageChanges(); }
 WEB_EXPORT int web_sound_count() { return static_cast<int>(running->engine->sounds().size()); }
 WEB_EXPORT const char* web_sound_path(int index) {
   return running->engine->sounds().at(static_cast<std::size_t>(index)).path().c_str();

@@ -23,8 +23,8 @@ import locks  # noqa: E402
 import nav  # noqa: E402
 import sequences  # noqa: E402
 import art  # noqa: E402
-from scenekit import (CONTENT, PICTURE_BUDGET, TITLE_PICTURE_BUDGET, Scene,  # noqa: E402
-                      write_if_changed)
+from scenekit import (CONTENT, PICTURE_BUDGET, TITLE_PICTURE_BUDGET, VARIANT_BUDGET,  # noqa: E402
+                      Scene, write_if_changed)
 
 # After nav, which builds the board and the managers; feedback last, as it answers every button.
 ROOMS = (items, locks, sequences, dressing, feedback)
@@ -66,6 +66,13 @@ def report_sizes(title, game):
     print(f"pictures: {len(sizes)} files, {total / 1024:.0f} KB in all (budget "
           f"{PICTURE_BUDGET // 1024} KB), title {title_total / 1024:.0f} KB (budget "
           f"{TITLE_PICTURE_BUDGET // 1024} KB), largest {largest} {sizes[largest] / 1024:.1f} KB")
+    for lang in title.variants:
+        paths = [p for scene in (title, game) for p in scene.variants[lang].values()]
+        added = sum((CONTENT / path).stat().st_size for path in paths)
+        print(f"pictures in {lang}: {len(paths)} files hold words, {added / 1024:.0f} KB (budget "
+              f"{VARIANT_BUDGET // 1024} KB)")
+        if added > VARIANT_BUDGET:
+            raise SystemExit(f"build_scenes: the {lang} pictures are over their budget")
     if total > PICTURE_BUDGET or title_total > TITLE_PICTURE_BUDGET:
         raise SystemExit("build_scenes: the pictures are over their budget")
 

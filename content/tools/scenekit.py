@@ -32,6 +32,8 @@ PARK = "24_16"  # the board cell that no operation enters: home of unused object
 # once its pictures are in, and the whole game downloads on a phone.
 PICTURE_BUDGET = 3 * 1024 * 1024
 TITLE_PICTURE_BUDGET = 300 * 1024
+# What the other languages' variants of the pictures that hold words may add, all together.
+VARIANT_BUDGET = 1536 * 1024
 
 
 def write_if_changed(path, data):
@@ -180,29 +182,52 @@ class Scene:
                         yield [v for v in value if v in self.pictures]
 
     def write_pictures(self):
-        """Draws every picture of the scene into its folder and removes files it no longer
-        names; a picture without art stops the build. Pictures that come out the same (blank
-        cells, repeated pages) are one file, named after the first of them by name, which each
-        of them names in the scene's table: they stay pictures of their own in the game."""
+        """Draws every picture of the scene into its folder, in the first language; a picture
+        that holds words is drawn again in every other language, into the folder's LANG/
+        subfolder (see picture_variant). Removes files it no longer names; a picture without art
+        stops the build. Pictures that come out the same in every language (blank cells,
+        repeated pages) are one file, named after the first of them by name, which each of them
+        names in the scene's table: they stay pictures of their own in the game."""
         folder = CONTENT / self.folder / "pictures"
-        file_of = {}  # drawing -> the first picture name that drew it
+        first, *others = art.text.LANGUAGES
+        self.variants = {lang: {} for lang in others}  # lang -> {file path: variant path}
+        file_of = {}  # drawings in every language -> the first picture name that drew them
         for name, (width, height) in sorted(self.picture_sizes().items()):
-            svg = art.svg_for(name, round(width), round(height))
-            if svg is None:
+            drawn = art.svg_in_languages(name, round(width), round(height))
+            if drawn is None:
                 raise ValueError(f"{self.name}: the art has no picture {name!r}")
-            first = file_of.setdefault(svg, name)
-            self.pictures[name] = f"{self.folder}/pictures/{first}.svg"
-            if first == name:
-                write_if_changed(folder / f"{name}.svg", svg)
+            shared = file_of.setdefault(tuple(drawn[lang] for lang in art.text.LANGUAGES), name)
+            self.pictures[name] = f"{self.folder}/pictures/{shared}.svg"
+            if shared != name:
+                continue
+            write_if_changed(folder / f"{name}.svg", drawn[first])
+            for lang in others:
+                if drawn[lang] != drawn[first]:
+                    path = picture_variant(self.pictures[name], lang)
+                    write_if_changed(CONTENT / path, drawn[lang])
+                    self.variants[lang][self.pictures[name]] = path
         files = {Path(path).name for path in self.pictures.values()}
         for stale in folder.glob("*"):
-            if stale.name not in files:
+            if stale.is_file() and stale.name not in files:
                 stale.unlink()
+        for lang in others:
+            kept = {Path(path).name for path in self.variants[lang].values()}
+            for stale in (folder / lang).glob("*.svg"):
+                if stale.name not in kept:
+                    stale.unlink()
 
     def write(self, file_name):
         self.write_pictures()
         text = json.dumps(self.to_json(), ensure_ascii=False, indent=1) + "\n"
         write_if_changed(CONTENT / "scenes" / file_name, text)
+
+
+def picture_variant(path, lang):
+    """Where the `lang` variant of a picture file lies: beside it, in a folder named after the
+    language (title/pictures/title_background.svg -> title/pictures/ja/title_background.svg).
+    The engine looks there when it shows a picture in that language."""
+    path = Path(path)
+    return str(path.parent / lang / path.name)
 
 
 def obj(name, position=None, size=None, image=None, button=None, active=None, touch=None,

@@ -111,16 +111,18 @@ def add_menu(scene):
     menu = scene.node("Menu_Go")
     half_w, half_h = MENU_SIZE[0] / 2, MENU_SIZE[1] / 2
     corner_x, corner_y = half_w - CORNER_SIZE[0] / 2, half_h - CORNER_SIZE[1] / 2
-    switch = scene.add(button(scene, "AAAABGM_ONOFF", ["MoveManager.AAAABGM_ONOFF"], (420, 110),
-                              position=(0, 170)), menu)
+    # From the top: the music switch, the hints, the language switch; the page's own settings
+    # button may take the space below them, above the close button.
+    switch = scene.add(button(scene, "AAAABGM_ONOFF", ["MoveManager.AAAABGM_ONOFF"], (420, 90),
+                              position=(0, 195)), menu)
     # The indicators lie on the switch and let its taps through (IgnoreTouch).
     for name, active in (("BGMON_Go", True), ("BGMOFF_Go", False)):
         indicator = move_node(scene, name, switch, (90, 0))
         indicator.update({"size": [200, 80], "active": active, "button": []})
         indicator["components"] = [{"class": "IgnoreTouch", "fields": {}}]
     for node in (
-            button(scene, "AAAAKouryaku_Check", ["MoveManager.AAAAKouryaku_Check"], (420, 110),
-                   position=(0, 20)),
+            button(scene, "AAAAKouryaku_Check", ["MoveManager.AAAAKouryaku_Check"], (420, 90),
+                   position=(0, 95)),
             button(scene, "AAAAMenu_close", ["MoveManager.AAAAMenu_close"], (240, 90),
                    position=(0, -250)),
             invisible_button("AAAAShort1", ["MoveManager.AAAAShort1"], CORNER_SIZE,
@@ -134,6 +136,12 @@ def add_menu(scene):
     notice = scene.art("game_hints_unlocked", 240, 60)
     scene.add(obj("HintsUnlocked", position=(0, -120), size=(240, 60), image=notice,
                   active=False, touch=False), menu)
+    # The 日本語 / English switch turns every word of the game to the other language at once.
+    language = button(scene, "LanguageButton", ["LanguageButton.PushLanguage"], (420, 80),
+                      position=(0, 0))
+    language["components"] = [{"class": "LanguageSwitch", "fields": {"first": "en",
+                                                                      "second": "ja"}}]
+    scene.add(language, menu)
 
 
 def add_hints(scene):

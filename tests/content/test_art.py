@@ -56,6 +56,39 @@ class TextAsShapes(unittest.TestCase):
         self.assertLess(abs(first_x - (350 - width / 2)), 28)
 
 
+class TextTables(unittest.TestCase):
+    def test_every_language_holds_every_id_with_the_same_places(self):
+        first, *others = text.LANGUAGES
+        for lang in others:
+            with self.subTest(lang=lang):
+                self.assertEqual(sorted(text.TEXTS[lang]), sorted(text.TEXTS[first]))
+                places = [key for key, words in text.TEXTS[first].items()
+                          if set(re.findall(r"{(\w+)}", words)) !=
+                          set(re.findall(r"{(\w+)}", text.TEXTS[lang].get(key, "")))]
+                self.assertEqual(places, [])
+
+    def test_an_id_missing_in_the_language_drawn_stops_the_drawing(self):
+        for lang in text.LANGUAGES:
+            with self.subTest(lang=lang), text.speaking(lang):
+                with self.assertRaisesRegex(text.TextError, rf"content/text/{lang}\.json: "
+                                            r"no text 'no\.such\.id'"):
+                    text.say("no.such.id")
+
+    def test_japanese_breaks_lines_where_japanese_allows(self):
+        # A line never starts on closing punctuation or a small kana, never ends on an opening
+        # bracket, and keeps within its width.
+        words = "庭の祠でおみくじ箱を振り、五本の順を覚える（大吉・大吉・小吉）。ちょっと待って"
+        with text.speaking("ja"):
+            for width in range(90, 400, 7):
+                lines = text.wrap(words, width, 20, "serif")
+                self.assertEqual("".join(lines), words)
+                for line in lines:
+                    self.assertNotIn(line[0], "、。・）ょっ", (width, lines))
+                    self.assertNotEqual(line[-1], "（", (width, lines))
+                    if len(line) > 2:
+                        self.assertLessEqual(text.measure(line, 20, "serif"), width)
+
+
 class EveryPictureHasArt(unittest.TestCase):
     def test_every_design_view_is_composed(self):
         self.assertEqual(set(LAYOUT["views"]), set(art.VIEWS))

@@ -1,6 +1,8 @@
 """Checks of the pictures the shipped scenes show: every picture an object or a manager's field
 names is in its scene's table, and every file of the tables is the game's art as the art package
 draws it at that size (so no placeholder card is left), with its words as outlines and no <text>;
+every picture that holds words has its variant in every other language, and in every language
+its words stay inside the space the drawing gives them, with no English left in a Japanese one;
 the objects of each view lie where the view's drawing shows their thing; and the pictures stay
 within their size budget.
 
@@ -18,7 +20,11 @@ CONTENT = ROOT / "content"
 sys.path.insert(0, str(CONTENT / "tools"))
 
 import art  # noqa: E402
-from scenekit import PICTURE_BUDGET, TITLE_PICTURE_BUDGET  # noqa: E402
+from art import text  # noqa: E402
+from scenekit import (PICTURE_BUDGET, TITLE_PICTURE_BUDGET, VARIANT_BUDGET,  # noqa: E402
+                      picture_variant)
+
+FIRST, *OTHERS = text.LANGUAGES
 
 INDEX = json.loads((CONTENT / "scenes" / "index.json").read_text(encoding="utf-8"))["scenes"]
 SCENES = {name: json.loads((CONTENT / "scenes" / file).read_text(encoding="utf-8"))
@@ -65,20 +71,76 @@ class EveryPictureIsArt(unittest.TestCase):
                        if p not in scene["pictures"]]
             self.assertEqual(missing, [], name)
 
-    def test_every_picture_file_is_the_art_drawn_at_its_size(self):
+    def test_every_picture_file_is_the_art_drawn_at_its_size_in_each_language(self):
         for scene in SCENES.values():
             for name, path in scene["pictures"].items():
                 with self.subTest(picture=name):
                     body = (CONTENT / path).read_text(encoding="utf-8")
                     self.assertNotIn("<text", body)
                     self.assertNotIn("font-family", body)
-                    self.assertEqual(body, art.svg_for(name, *svg_size(body)),
+                    drawn = drawings(name, svg_size(body))
+                    self.assertEqual(body, drawn[FIRST][0],
                                      "not the art package's picture (a placeholder?)")
+                    for lang in OTHERS:
+                        variant = CONTENT / picture_variant(path, lang)
+                        if drawn[lang][0] == drawn[FIRST][0]:
+                            self.assertFalse(variant.exists(), f"{lang}: holds no words")
+                        else:
+                            self.assertTrue(variant.exists(), f"{lang} variant missing")
+                            self.assertEqual(variant.read_text(encoding="utf-8"),
+                                             drawn[lang][0], f"{lang} variant out of date")
 
     def test_no_file_beside_the_pictures_of_the_tables(self):
         named = {CONTENT / p for scene in SCENES.values() for p in scene["pictures"].values()}
+        variants = {CONTENT / picture_variant(p, lang) for p in named for lang in OTHERS}
         for folder in {path.parent for path in named}:
-            self.assertEqual(sorted(set(folder.iterdir()) - named), [], folder)
+            languages = {folder / lang for lang in OTHERS}
+            self.assertEqual(sorted(set(folder.iterdir()) - named - languages), [], folder)
+            for lang_folder in languages & set(folder.iterdir()):
+                self.assertEqual(sorted(set(lang_folder.iterdir()) - variants), [], lang_folder)
+
+
+_DRAWN = {}
+
+
+def drawings(name, size):
+    """{language: (SVG text, [DrawnText])} of a scene picture, drawn once per test run."""
+    if (name, size) not in _DRAWN:
+        out = {}
+        for lang in text.LANGUAGES:
+            with text.speaking(lang), text.recording() as lines:
+                out[lang] = (art.svg_for(name, *size), lines)
+        _DRAWN[(name, size)] = out
+    return _DRAWN[(name, size)]
+
+
+def scene_drawings():
+    for scene in SCENES.values():
+        for name, path in sorted(scene["pictures"].items()):
+            body = (CONTENT / path).read_text(encoding="utf-8")
+            yield name, drawings(name, svg_size(body))
+
+
+class WordsFitInEveryLanguage(unittest.TestCase):
+    # Glyph outlines may reach this far past their space (antialiasing, a serif's tip).
+    SLACK = 1.5
+    # Words a Japanese picture may hold in Latin letters: the language switch names English in
+    # its own script.
+    LATIN_IN_JAPANESE = {"English"}
+
+    def test_every_line_stays_inside_the_space_it_was_given(self):
+        outside = []
+        for name, drawn in scene_drawings():
+            for lang, (_, lines) in drawn.items():
+                outside += [(name, lang, line.text, round(line.overflow(), 1))
+                            for line in lines if line.overflow() > self.SLACK]
+        self.assertEqual(outside, [])
+
+    def test_a_japanese_picture_holds_no_english_words(self):
+        stray = [(name, line.text) for name, drawn in scene_drawings()
+                 for line in drawn.get("ja", (None, []))[1]
+                 if re.search("[A-Za-z]", line.text) and line.text not in self.LATIN_IN_JAPANESE]
+        self.assertEqual(stray, [])
 
 
 class ObjectsLieOnTheDrawing(unittest.TestCase):
@@ -118,6 +180,13 @@ class SizeBudget(unittest.TestCase):
 
         self.assertLess(sum(weight(s) for s in SCENES.values()), PICTURE_BUDGET)
         self.assertLess(weight(SCENES["TitleScene"]), TITLE_PICTURE_BUDGET)
+
+    def test_each_languages_variants_together(self):
+        for lang in OTHERS:
+            files = [CONTENT / picture_variant(p, lang) for scene in SCENES.values()
+                     for p in scene["pictures"].values()]
+            added = sum(f.stat().st_size for f in files if f.exists())
+            self.assertLess(added, VARIANT_BUDGET, lang)
 
 
 if __name__ == "__main__":

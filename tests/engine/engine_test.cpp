@@ -257,6 +257,71 @@ TEST_F(EngineTest, AFailedSceneChangeIsAFaultAndTheSceneStays) {
   EXPECT_EQ(e.engine.takeFaults().size(), 1u);
 }
 
+// ---- Language ----
+
+// A content folder with two text tables; picture p has a Japanese variant beside it, q has none.
+class LanguageTest : public EngineTest {
+ protected:
+  LanguageTest() {
+    content.write("text/en.json", "{}");
+    content.write("text/ja.json", "{}");
+    content.write("pictures/p.svg", "<svg/>");
+    content.write("pictures/ja/p.svg", "<svg/>");
+    content.write("pictures/q.svg", "<svg/>");
+    content.scene("One", sceneWith("One", R"("p": "pictures/p.svg", "q": "pictures/q.svg")"));
+    content.scene("Two", sceneWith("Two", R"("p": "pictures/p.svg")"));
+    t = std::make_unique<TestEngine>(content.dir(), engine_test::probeClasses());
+  }
+  static std::string sceneWith(const std::string& name, const std::string& pictures) {
+    return R"({"scene": ")" + name + R"(", "pictures": {)" + pictures +
+           R"(}, "objects": [{"name": "Shown", "size": [10, 10], "image": "p"}]})";
+  }
+  std::string fileOf(const std::string& picture) const {
+    return t->engine.pictures().find(picture)->file();
+  }
+};
+
+TEST_F(LanguageTest, ALanguageShowsEachPicturesVariantWhereItHasOneAndRefusesWhatIsNoLanguage) {
+  struct Case {
+    const char* language;
+    bool taken;
+    const char *languageAfter, *p, *q;
+  };
+  const Case cases[] = {
+      {"ja", true, "ja", "pictures/ja/p.svg", "pictures/q.svg"},
+      {"en", true, "en", "pictures/p.svg", "pictures/q.svg"},   // en has no folder: the files
+      {"fr", false, "en", "pictures/p.svg", "pictures/q.svg"},  // no content/text/fr.json
+      {"", false, "en", "pictures/p.svg", "pictures/q.svg"},
+      {"../text/ja", false, "en", "pictures/p.svg", "pictures/q.svg"},  // no path, only a name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    t = std::make_unique<TestEngine>(content.dir(), engine_test::probeClasses());
+    t->load("One");
+    EXPECT_EQ(t->engine.setLanguage(c.language), c.taken);
+    EXPECT_EQ(t->engine.language(), c.languageAfter);
+    EXPECT_EQ(fileOf("p"), c.p);
+    EXPECT_EQ(fileOf("q"), c.q);
+    EXPECT_EQ(t->engine.languageChanges(), std::string(c.languageAfter) == "ja" ? 1 : 0);
+  }
+}
+
+TEST_F(LanguageTest, TheSamePicturesChangeFilesMidSceneAndScenesLoadedLaterFollow) {
+  t->load("One");
+  const auto* shown = t->object("Shown").image()->picture();
+  ASSERT_TRUE(t->engine.setLanguage("ja"));
+  t->frames(1);
+  // What the game compares stays: the object shows the very same picture, at the same index.
+  EXPECT_EQ(t->object("Shown").image()->picture(), shown);
+  EXPECT_EQ(t->engine.displayList().at(0).picture, t->engine.pictures().find("p")->index());
+  EXPECT_EQ(fileOf("p"), "pictures/ja/p.svg");
+  t->load("Two");
+  EXPECT_EQ(t->object("Shown").image()->picture(), t->engine.pictures().find("p"));
+  EXPECT_EQ(fileOf("p"), "pictures/ja/p.svg");
+  ASSERT_TRUE(t->engine.setLanguage("en"));
+  EXPECT_EQ(fileOf("p"), "pictures/p.svg");
+}
+
 // ---- Drawing and sound ----
 
 TEST_F(EngineTest, TheDisplayListClampsAlphaAndSkipsHiddenOrClearPictures) {

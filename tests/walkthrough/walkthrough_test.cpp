@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run_escape.h"
@@ -47,19 +48,57 @@ std::vector<std::string> unboundPresses(const std::vector<std::string>& script) 
   return unbound;
 }
 
+// The script with the language switched by the runner (as the menu's switch does) before the
+// step whose line starts with each of `switches`' first parts.
+std::vector<std::string> withLanguageSwitches(
+    std::vector<std::string> script,
+    const std::vector<std::pair<std::string, std::string>>& switches) {
+  for (const auto& [step, language] : switches)
+    for (std::size_t i = 0; i < script.size(); ++i)
+      if (startsWith(script[i], "# step " + step + ":")) {
+        script.insert(script.begin() + static_cast<long>(i), {"language " + language});
+        break;
+      }
+  return script;
+}
+
+struct Playthrough {
+  const char* name;
+  const char* flags;                                          // the runner's start
+  std::vector<std::pair<std::string, std::string>> switches;  // step number -> language
+  const char* lastLanguage;
+};
+
 TEST(Walkthrough, TheWholeGamePlaysFromTheTitleToTheEndScreenAndBack) {
   const support::CommandRun made =
       support::runCommand("python3 " ESCAPE_SOURCE_DIR "/tests/walkthrough/make_walkthrough.py");
   ASSERT_EQ(made.status, 0) << "make_walkthrough.py failed";
-  const std::vector<std::string>& lines = made.lines;
-  const support::CommandRun played = support::runEscape("run --memory-store", lines);
-
-  EXPECT_EQ(unboundPresses(lines), std::vector<std::string>{})
+  EXPECT_EQ(unboundPresses(made.lines), std::vector<std::string>{})
       << "steps whose handlers no scene button carries in their view";
-  if (const auto mismatch = firstMismatch(lines, played.lines))
-    FAIL() << mismatch->step << "\n  command:  " << mismatch->command
-           << "\n  answer:   " << mismatch->answer << "\n  expected: " << mismatch->expected;
-  EXPECT_EQ(played.status, 0) << "escape run reported a failed command";
+  // In English, in Japanese from the start, and with the language switched twice midway (with
+  // items held, places open and a close-up on screen): every step answers the same.
+  const Playthrough playthroughs[] = {
+      {"English", "", {}, "en"},
+      {"Japanese", " --lang ja", {}, "ja"},
+      {"switched midway", "", {{"150", "ja"}, {"300", "en"}}, "en"},
+  };
+  for (const Playthrough& play : playthroughs) {
+    SCOPED_TRACE(play.name);
+    std::vector<std::string> lines = withLanguageSwitches(made.lines, play.switches);
+    // Back on the title, its words are in the last language.
+    const std::string backdrop = std::string(play.lastLanguage) == "en"
+                                     ? "title/pictures/title_background.svg"
+                                     : "title/pictures/ja/title_background.svg";
+    lines.insert(lines.end(), {"# expect " + std::string(play.lastLanguage), "language",
+                               "# expect " + backdrop, "file Backdrop"});
+    const support::CommandRun played =
+        support::runEscape(std::string("run --memory-store") + play.flags, lines);
+    if (const auto mismatch = firstMismatch(lines, played.lines))
+      ADD_FAILURE() << mismatch->step << "\n  command:  " << mismatch->command
+                    << "\n  answer:   " << mismatch->answer
+                    << "\n  expected: " << mismatch->expected;
+    EXPECT_EQ(played.status, 0) << "escape run reported a failed command";
+  }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ describe('settings', gameOnly, () => {
     assert.equal(await page.evaluate(() => escapeDebug.get('MoveManager.Menu_Go.shown')), '1',
                  'and leaves the game\'s menu open');
     const kept = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), SETTINGS_KEY));
-    assert.deepEqual(kept, { music: 0.3, effects: 0, brackets: false });
+    assert.deepEqual(kept, { music: 0.3, effects: 0, brackets: false, language: 'en' });
     await page.reload();
     await page.waitForFunction(() => (window.escapeDebug?.frames() ?? 0) > 1, null,
                                { timeout: 60000 }); // the game scene's pictures load again

@@ -46,8 +46,10 @@ export async function startSite() {
 }
 
 // Opens the game in a fresh browser context (its own storage) and waits for its first frame.
-export async function openGame(site, query = '', { initScript, hasTouch = false } = {}) {
-  const context = await site.browser.newContext({ viewport: { width: 450, height: 800 }, hasTouch });
+export async function openGame(site, query = '',
+                               { initScript, hasTouch = false, locale = 'en-US' } = {}) {
+  const context = await site.browser.newContext({ viewport: { width: 450, height: 800 }, hasTouch,
+                                                  locale });
   await context.addInitScript(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (event) => {

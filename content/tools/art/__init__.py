@@ -107,6 +107,8 @@ def _hotspot(w, h):
 
 
 def _game_button(name, w, h):
+    if name == "LanguageButton":
+        return ui.language_switch(w, h)
     if name in UI_BUTTONS:
         return _labelled_button(name, w, h, room=UI_BUTTONS[name])
     return _hotspot(w, h)
@@ -211,6 +213,15 @@ def svg_for(name, width, height):
         if match:
             return make(match, width, height)
     return None
+
+
+def svg_in_languages(name, width, height):
+    """{language: SVG text} of picture `name` drawn in each language, or None without art."""
+    drawn = {}
+    for lang in text.LANGUAGES:
+        with text.speaking(lang):
+            drawn[lang] = svg_for(name, width, height)
+    return None if drawn[text.LANGUAGES[0]] is None else drawn
 
 
 def spot(view, name):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Renders the pictures the shipped scenes show into PNG contact sheets with headless Chromium,
-so the game's whole look can be reviewed at once: every view as the game first shows it (its
+so the game's whole look can be reviewed at once, one set per language (OUT_DIR/en/, OUT_DIR/ja/): every view as the game first shows it (its
 picture with the objects shown at the start in their places), the title and the game's panels
 as they open, every picture list of a manager's fields in its order, and every other picture.
 
@@ -24,6 +24,10 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[3]
 CONTENT = ROOT / "content"
+sys.path.insert(0, str(ROOT / "content" / "tools"))
+from art.text import LANGUAGES  # noqa: E402
+from scenekit import picture_variant  # noqa: E402
+
 SCENES = ("TitleScene", "GameScene")
 PHONE = 390 / 720  # screen pixels per scene unit on a 390 px wide phone
 SHEET_W, MAX_SHEET_H = 820, 1400  # two views a row: the sheet shows at 1:1 on a screen
@@ -48,6 +52,12 @@ def svg_size(path):
     return tuple(float(re.search(rf'\b{key}="([\d.]+)"', head)[1]) for key in ("width", "height"))
 
 
+def shown_file(path, lang):
+    """The file a picture shows in `lang`: its variant when it has one, as the engine picks."""
+    variant = CONTENT / picture_variant(path, lang)
+    return variant if variant.exists() else CONTENT / path
+
+
 def picture_of(node):
     image = node.get("image")
     return image.get("picture") if isinstance(image, dict) else image
@@ -56,11 +66,11 @@ def picture_of(node):
 class SceneFile:
     """A scene's pictures with the scale each is shown at, its picture lists and its views."""
 
-    def __init__(self, name):
+    def __init__(self, name, lang):
         index = json.loads((CONTENT / "scenes" / "index.json").read_text(encoding="utf-8"))
         file = index["scenes"][name]
         self.data = json.loads((CONTENT / "scenes" / file).read_text(encoding="utf-8"))
-        self.files = {n: CONTENT / p for n, p in self.data["pictures"].items()}
+        self.files = {n: shown_file(p, lang) for n, p in self.data["pictures"].items()}
         self.scale = {}
         self.lists = {}  # "Object.field" -> picture names
         for root in self.data["objects"]:
@@ -196,10 +206,10 @@ def dressed(game):
     return cells
 
 
-def sheet_groups():
-    """(file prefix, title, cells) of every sheet group."""
+def sheet_groups(lang):
+    """(file prefix, title, cells) of every sheet group in language `lang`."""
     layout = json.loads((CONTENT / "design" / "layout.json").read_text(encoding="utf-8"))
-    game, title = SceneFile("GameScene"), SceneFile("TitleScene")
+    game, title = SceneFile("GameScene", lang), SceneFile("TitleScene", lang)
     yield "views", "Views as first shown, at phone size", composites(game, layout["views"])
     yield "dressed", "Dressed views in each state", dressed(game)
     yield "screens", "Screens and panels as they open", (
@@ -237,21 +247,23 @@ def render(browser, page, png, width, height):
 
 
 def main():
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "contact-sheets"
-    out.mkdir(parents=True, exist_ok=True)
-    for old in out.glob("*.png"):
+    top = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "contact-sheets"
+    for old in top.glob("**/*.png"):
         old.unlink()
     browser = chromium()
     jobs = []
     with tempfile.TemporaryDirectory() as tmp:
-        for prefix, title, cells in sheet_groups():
-            for number, (page_html, width, height) in enumerate(shelf(cells, title), start=1):
-                page = Path(tmp) / f"{prefix}-{number:02d}.html"
-                page.write_text(page_html, encoding="utf-8")
-                jobs.append((page, out / f"{prefix}-{number:02d}.png", width, height))
+        for lang in LANGUAGES:
+            out = top / lang
+            out.mkdir(parents=True, exist_ok=True)
+            for prefix, title, cells in sheet_groups(lang):
+                for number, (page_html, width, height) in enumerate(shelf(cells, title), start=1):
+                    page = Path(tmp) / f"{lang}-{prefix}-{number:02d}.html"
+                    page.write_text(page_html, encoding="utf-8")
+                    jobs.append((page, out / f"{prefix}-{number:02d}.png", width, height))
         with ThreadPoolExecutor(max_workers=4) as pool:
             list(pool.map(lambda job: render(browser, *job), jobs))
-    print(f"contact sheets: {len(jobs)} sheets in {out}")
+    print(f"contact sheets: {len(jobs)} sheets in {top}/" + "{" + ",".join(LANGUAGES) + "}")
 
 
 if __name__ == "__main__":

@@ -267,7 +267,10 @@ def EPASS(v):
     d.rect(50, 70, 600, 30, P.WOOD_DARK, **K.ink(3))
     ema(d, 350, 320, 420, 360)
     d.path("M350 140V100", "none", stroke=P.VERMILION, stroke_width=6)
-    T.draw(d, "絵馬", 350, 330, 90, P.INK, "jp", "middle")
+    if T.writes_vertically():
+        T.column(d, "絵馬", 350, 204, 90, P.INK)
+    else:
+        T.draw(d, "絵馬", 350, 330, 90, P.INK, "jp", "middle")
     v.spot("AAEpassup", 140, 140, 420, 360)
 
 
@@ -283,7 +286,8 @@ def paper_window(d, cx, cy, number, lit=False):
     if lit:
         d.circle(cx, cy, 24, P.WHITE, **K.ink(2))
         d.circle(cx, cy, 30, "none", stroke=P.VERMILION, stroke_width=5)
-    T.draw(d, str(number), cx, cy + 110, 30, P.INK, "bold", "middle")
+    else:  # the number stands below the window in the view; a lit overlay ends above it
+        T.draw(d, str(number), cx, cy + 110, 30, P.INK, "bold", "middle")
 
 
 def EPASSUP(v):

@@ -111,8 +111,11 @@ def USIRO(v):
     d.rect(95, 70, 100, 240, P.PAPER, **K.ink(2.5))
     d.rect(88, 64, 114, 12, P.WOOD_DARK, rx=5)
     d.rect(88, 306, 114, 12, P.WOOD_DARK, rx=5)
-    T.draw(d, "千年の", 145, 140, 28, P.INK, "jp", "middle")
-    T.draw(d, "鳥を四つ", 145, 180, 22, P.INK, "jp", "middle")
+    if T.writes_vertically():
+        T.column(d, "千年の鳥を四つ", 145, 96, 28, P.INK)
+    else:
+        T.draw(d, "千年の", 145, 140, 28, P.INK, "jp", "middle")
+        T.draw(d, "鳥を四つ", 145, 180, 22, P.INK, "jp", "middle")
     K.kagami_mochi(d, 200, 350, .42)
     v.spot("AKakeziku", 20, 40, 250, 350)
     # The sliding doors on the right.
@@ -427,11 +430,16 @@ def KAKEZIKU(v):
     d.rect(50, 10, 220, 18, P.WOOD_DARK, rx=8)
     d.rect(50, 432, 220, 20, P.WOOD_DARK, rx=8)
     d.rect(70, 30, 180, 60, "#c9b48a", fill_opacity=.5)
-    T.draw(d, "千年の", 160, 150, 50, P.INK, "jp", "middle")
-    T.draw(d, "鳥を", 160, 215, 50, P.INK, "jp", "middle")
-    T.draw(d, "四つ", 160, 280, 50, P.INK, "jp", "middle")
-    d.rect(62, 300, 196, 130, P.PAPER, fill_opacity=.9)
-    T.block(d, T.say("scroll.reading"), 70, 336, 180, 24, P.INK, "serif", "middle")
+    if T.writes_vertically():
+        T.column(d, "千年の鳥を四つ", 160, 96, 44, P.INK)  # below the band at its top
+    else:
+        T.draw(d, "千年の", 160, 150, 50, P.INK, "jp", "middle")
+        T.draw(d, "鳥を", 160, 215, 50, P.INK, "jp", "middle")
+        T.draw(d, "四つ", 160, 280, 50, P.INK, "jp", "middle")
+    reading = T.say("scroll.reading")
+    if reading:
+        d.rect(62, 300, 196, 130, P.PAPER, fill_opacity=.9)
+        T.block(d, reading, 70, 336, 180, 24, P.INK, "serif", "middle")
     v.spot("AKakezikuup", 50, 10, 220, 450)
     # The staggered shelves.
     K.shelf(d, 330, 150, 170)

@@ -978,13 +978,14 @@ def sign(d, x, y, w, jp, en, size=30, jp_size=40, fill=P.PAPER, wood=False, en_s
         d.rect(x + 6, y + 6, w - 12, h - 12, "none", stroke=P.VERMILION, stroke_width=1.5,
                stroke_opacity=.6, rx=5)
     yy = y + pad
-    for line in jp_lines:
-        T.draw(d, line, x + w / 2, yy + jp_size * .92, jp_size, P.INK, "jp", "middle")
-        yy += jp_size * 1.2
-    for line in lines:
-        T.draw(d, line, x + w / 2, yy + size * .95, size, P.INK if not wood else P.LACQUER_BLACK,
-               en_style, "middle")
-        yy += size * 1.22
+    with T.within(x, y, w, h):
+        for line in jp_lines:
+            T.draw(d, line, x + w / 2, yy + jp_size * .92, jp_size, P.INK, "jp", "middle")
+            yy += jp_size * 1.2
+        for line in lines:
+            T.draw(d, line, x + w / 2, yy + size * .95, size,
+                   P.INK if not wood else P.LACQUER_BLACK, en_style, "middle")
+            yy += size * 1.22
     return h
 
 
@@ -994,9 +995,10 @@ def caption(d, en, y=560, size=30, width=640, fill=P.PAPER, opacity=.88):
     h = 18 + len(lines) * size * 1.25
     d.rect(350 - width / 2, y - h, width, h, fill, rx=10, fill_opacity=float(opacity), **ink(2))
     yy = y - h + 8 + size
-    for line in lines:
-        T.draw(d, line, 350, yy, size, P.INK, "serif", "middle")
-        yy += size * 1.25
+    with T.within(350 - width / 2, y - h, width, h):
+        for line in lines:
+            T.draw(d, line, 350, yy, size, P.INK, "serif", "middle")
+            yy += size * 1.25
     return y - h
 
 
@@ -1005,7 +1007,8 @@ def label(d, words, cx, baseline, size=28):
     w = T.measure(words, size, "serif") + 24
     d.rect(cx - w / 2, baseline - size * .95, w, size * 1.3, P.PAPER, rx=size * .3,
            fill_opacity=.92, **ink(1.5))
-    T.draw(d, words, cx, baseline, size, P.INK, "serif", "middle")
+    with T.within(cx - w / 2, baseline - size * .95, w, size * 1.3):
+        T.draw(d, words, cx, baseline, size, P.INK, "serif", "middle")
 
 
 def lit_ring(d, cx, cy, r, width=7):

@@ -44,6 +44,7 @@ class Doc:
         self.box = box or (0, 0, width, height)
         self.defs = {}
         self.body = []
+        self.depth = 0  # open groups: their transforms move what is drawn inside
 
     # Raw markup and groups
 
@@ -53,10 +54,12 @@ class Doc:
 
     def open(self, **values):
         self.body.append(f"<g{attrs(**values)}>")
+        self.depth += 1
         return self
 
     def close(self):
         self.body.append("</g>")
+        self.depth -= 1
         return self
 
     def group(self, **values):

@@ -10,7 +10,8 @@ Every word a player reads comes from the text tables content/text/en.json and ja
 a stable id: say(id) answers in the language being drawn (speaking(lang) sets it), so each
 picture that holds words is drawn once per language from the same code.
 
-Sections: the text tables, fonts and the glyph file, measuring and wrapping, drawing.
+Sections: the text tables, fonts and the glyph file, measuring and wrapping, where words may
+go, drawing.
 """
 
 import json
@@ -24,7 +25,7 @@ from .svg import attrs, num
 HERE = Path(__file__).resolve().parent
 GLYPH_FILE = HERE / "glyphs.json"
 TEXT_DIR = HERE.parents[1] / "text"
-LANGUAGES = ("en",)  # the first is the one a picture's shared file is drawn in
+LANGUAGES = ("en", "ja")  # the first is the one a picture's shared file is drawn in
 
 # ---- The text tables ----
 
@@ -77,8 +78,15 @@ FONTS = {
     "serif": ("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 0),
     "serif-bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", 0),
     "jp": ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 0),
+    "jp-text": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0),
+    "jp-sans": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0),
 }
 FALLBACK = "jp"
+# Japanese words are set in the Japanese face that matches the style asked for: a Gothic for
+# reading text (its outlines weigh a third less than a Mincho's, and read well small on a phone)
+# and a bold Gothic for buttons and labels; headings keep the bold Mincho. In an English picture
+# the odd Japanese sign inside a line keeps the bold decoration face.
+JAPANESE_FACE = {"serif": "jp-text", "sans": "jp-sans", "bold": "jp-sans"}
 
 # ---- Fonts and the glyph file ----
 
@@ -178,8 +186,10 @@ USED = {}  # style -> characters drawn in this run, so save(keep=USED) drops sta
 
 
 def _style_for(ch, style):
-    if ch == " " or not _is_cjk(ch) and GLYPHS.has(style, ch):
+    if ch == " " or (not _is_cjk(ch) or style.startswith("jp")) and GLYPHS.has(style, ch):
         return style
+    if language() == "ja":
+        return JAPANESE_FACE.get(style, FALLBACK)
     return FALLBACK
 
 
@@ -195,12 +205,20 @@ def measure(text, size, style="sans"):
     return width
 
 
+# What a line may break between: words and spaces, or single CJK glyphs; a Japanese line never
+# starts with closing punctuation or a small kana and never ends on an opening bracket, so those
+# stay with their neighbour.
+_NO_START = "、。，．・：；？！ー…」』）］｝〉》】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ›"
+_NO_END = "「『（［｛〈《【‹"
+_WORDS = re.compile(rf"[{_NO_END}]*[\u2E80-\uFFEF][{_NO_START}]*|[^\s\u2E80-\uFFEF]+\s*|\s+")
+
+
 def wrap(text, width, size, style="sans"):
     """Breaks text into lines no wider than `width`: at spaces, or between CJK glyphs."""
     lines = []
     for paragraph in text.split("\n"):
         line = ""
-        for word in re.findall(r"[\u2E80-\uFFEF]|[^\s\u2E80-\uFFEF]+\s*|\s+", paragraph):
+        for word in _WORDS.findall(paragraph):
             candidate = line + word
             if measure(candidate.rstrip(), size, style) <= width or not line.strip():
                 line = candidate
@@ -209,6 +227,54 @@ def wrap(text, width, size, style="sans"):
                 line = word.lstrip()
         lines.append(line.rstrip())
     return lines
+
+
+# ---- Where words may go ----
+
+# The rectangles (x, y, w, h) that the words drawn now must keep inside, innermost last: the band
+# of a caption, the face of a button, the paper of a panel. Without one, the picture's own box.
+_panels = []
+_drawn = None  # while recording(): every line drawn, as DrawnText
+
+
+class DrawnText:
+    """One line drawn: its text, the box its glyph outlines cover and the space it was given,
+    both in the picture's drawing units (x, y, w, h)."""
+
+    def __init__(self, text, box, panel):
+        self.text, self.box, self.panel = text, box, panel
+
+    def overflow(self):
+        """How far the glyphs reach out of their space, in drawing units (0 when inside)."""
+        (x, y, w, h), (px, py, pw, ph) = self.box, self.panel
+        return max(0, px - x, py - y, x + w - (px + pw), y + h - (py + ph))
+
+
+@contextmanager
+def within(x, y, w, h):
+    """Words drawn inside the block belong to that rectangle of the picture."""
+    _panels.append((x, y, w, h))
+    try:
+        yield
+    finally:
+        _panels.pop()
+
+
+@contextmanager
+def recording():
+    """Collects every line drawn inside the block into the list it yields (for the tests)."""
+    global _drawn
+    _drawn, outer = [], _drawn
+    try:
+        yield _drawn
+    finally:
+        _drawn = outer
+
+
+def _record(doc, line, writer):
+    if _drawn is None or doc.depth or writer.box is None:
+        return  # inside a moved group the outlines' coordinates are not the picture's
+    _drawn.append(DrawnText(line, writer.box, _panels[-1] if _panels else doc.box))
 
 
 # ---- Drawing ----
@@ -226,6 +292,7 @@ class _PathWriter:
         self.out = []
         self.cx = self.cy = 0  # the current point on the grid, so relative steps never drift
         self.start = (0, 0)
+        self.box = None  # (x, y, w, h) covering every outline point, in drawing units
 
     def add(self, d, ox, oy, scale):
         tokens = _TOKEN.findall(d)
@@ -253,6 +320,7 @@ class _PathWriter:
             points = [(round((ox + x * scale) / q) if x is not None else self.cx,
                        round((oy - y * scale) / q) if y is not None else self.cy)
                       for x, y in pairs]
+            self._cover(points)
             if op == "M" and first:
                 # The run's first move is absolute, so runs can follow each other in one path.
                 self.out.append("M" + _join(points[0]))
@@ -269,6 +337,15 @@ class _PathWriter:
                 self.start = points[-1]
                 op = "L"  # numbers after a move's own pair are line ends
         return self
+
+    def _cover(self, points):
+        xs = [x * self.q for x, _ in points]
+        ys = [y * self.q for _, y in points]
+        if self.box:
+            x, y, w, h = self.box
+            xs += [x, x + w]
+            ys += [y, y + h]
+        self.box = (min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys))
 
     def data(self):
         return "".join(self.out)
@@ -291,9 +368,10 @@ def quantum(size):
     return max(.1, round(size / 64, 2))
 
 
-def text_path(text, x, y, size, style="sans", anchor="start", letter=0.0):
+def text_path(text, x, y, size, style="sans", anchor="start", letter=0.0, doc=None):
     """Path data of one line of text whose baseline starts at (x, y) (anchor "middle"/"end"
-    align it on x instead), on the grid of quantum(size), or "" for an empty line."""
+    align it on x instead), on the grid of quantum(size), or "" for an empty line. With the
+    `doc` it goes into, the line is recorded while recording()."""
     if not text.strip():
         return ""
     width = measure(text, size, style) + letter * (len(text) - 1)
@@ -311,15 +389,39 @@ def text_path(text, x, y, size, style="sans", anchor="start", letter=0.0):
         if d:
             writer.add(d, pen, y, scale)
         pen += advance * scale + letter
+    if doc is not None:
+        _record(doc, text, writer)
     return writer.data()
 
 
 def draw(doc, text, x, y, size, fill, style="sans", anchor="start", letter=0.0, **extra):
     """Adds one line of text to a Doc as a single path."""
-    d = text_path(text, x, y, size, style, anchor, letter)
+    d = text_path(text, x, y, size, style, anchor, letter, doc)
     if d:
         doc.add(f"<path{attrs(d=d, fill=fill, transform=f'scale({quantum(size)})', **extra)}/>")
     return doc
+
+
+# Languages whose hanging scrolls and plaques are written top to bottom.
+VERTICAL = {"ja"}
+
+
+def writes_vertically():
+    return language() in VERTICAL
+
+
+def column(doc, text, cx, top, size, fill, style="jp", pitch=1.05, **extra):
+    """Adds text written top to bottom, each glyph centred on cx, the first one's top at `top`,
+    as one path; returns the y below the last glyph."""
+    parts = []
+    y = top + size * .88  # a CJK glyph's baseline sits 0.88 em below its top
+    for ch in text:
+        parts.append(text_path(ch, cx, y, size, style, "middle", doc=doc))
+        y += size * pitch
+    d = "".join(p for p in parts if p)
+    if d:
+        doc.add(f"<path{attrs(d=d, fill=fill, transform=f'scale({quantum(size)})', **extra)}/>")
+    return y - size * .88
 
 
 def block(doc, text, x, y, width, size, fill, style="sans", anchor="start", leading=1.3,
@@ -328,7 +430,7 @@ def block(doc, text, x, y, width, size, fill, style="sans", anchor="start", lead
     parts = []
     for line in wrap(text, width, size, style):
         ax = x + (width / 2 if anchor == "middle" else width if anchor == "end" else 0)
-        parts.append(text_path(line, ax, y, size, style, anchor))
+        parts.append(text_path(line, ax, y, size, style, anchor, doc=doc))
         y += size * leading
     d = "".join(p for p in parts if p)
     if d:

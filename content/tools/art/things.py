@@ -147,9 +147,10 @@ def _closeup_text(d, x, w, h, title, note, jp, note_ink=P.INK_SOFT):
         if not tall and not wide:
             break
         size -= 1
-    y = T.block(d, title, x, 22 + size, width, size, P.INK, "serif-bold", leading=1.2)
-    if note:
-        T.block(d, note, x, y + 6, width, size * .85, note_ink, "serif", leading=1.25)
+    with T.within(x, 6, width, h - 12):  # beside the picture, inside the card's frame
+        y = T.block(d, title, x, 22 + size, width, size, P.INK, "serif-bold", leading=1.2)
+        if note:
+            T.block(d, note, x, y + 6, width, size * .85, note_ink, "serif", leading=1.25)
     if jp:
         T.draw(d, jp, w - 16, h - 16, 22, P.VERMILION, "jp", "end")
 

@@ -33,13 +33,15 @@ def button(w, h, label, jp=None, kind="main", room=1.0):
         for k in range(3):
             d.rect(w * .24, h * (.2 + k * .1), w * .52, h * .045, P.GOLD_LIGHT, rx=h * .02)
         size = T.fit(label, w - 24, 22, "bold", 12)
-        T.draw(d, label, w / 2, h * .74, size, ink, "bold", "middle")
+        with T.within(3, 2, w - 6, h - 8):
+            T.draw(d, label, w / 2, h * .74, size, ink, "bold", "middle")
         return d.svg()
     size = T.fit(label, w * room - (70 if jp else 30), min(40, h * .42), "bold", 12)
     x = w * room / 2 + (18 if jp else 0)
-    T.draw(d, label, x, h / 2 + size * .33, size, ink, "bold", "middle")
-    if jp:
-        T.draw(d, jp, 18, h / 2 + 9, 24, P.GOLD_LIGHT, "jp")
+    with T.within(9, 8, w * room - 9 if room < 1 else w - 18, h - 20):
+        T.draw(d, label, x, h / 2 + size * .33, size, ink, "bold", "middle")
+        if jp:
+            T.draw(d, jp, 18, h / 2 + 9, 24, P.GOLD_LIGHT, "jp")
     return d.svg()
 
 
@@ -48,16 +50,22 @@ def panel_doc(w, h, title=None, body=None, title_jp=None):
     d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, **K.ink(3))
     d.rect(12, 12, w - 24, h - 24, "none", stroke=P.VERMILION, stroke_width=2.5, rx=14)
     y = 20
-    if title_jp:
-        T.draw(d, title_jp, w / 2, y + 44, 36, P.VERMILION, "jp", "middle")
-        y += 50
-    if title:
-        size = T.fit(title, w - 60, 40, "serif-bold", 20)
-        T.draw(d, title, w / 2, y + size + 10, size, P.INK, "serif-bold", "middle")
-        y += size + 30
-    if body:
-        y = T.block(d, body, 40, y + 34, w - 80, 30, P.INK_SOFT, "serif", "middle")
+    with T.within(*PANEL_PAPER(w, h)):
+        if title_jp:
+            T.draw(d, title_jp, w / 2, y + 44, 36, P.VERMILION, "jp", "middle")
+            y += 50
+        if title:
+            size = T.fit(title, w - 60, 40, "serif-bold", 20)
+            T.draw(d, title, w / 2, y + size + 10, size, P.INK, "serif-bold", "middle")
+            y += size + 30
+        if body:
+            y = T.block(d, body, 40, y + 34, w - 80, 30, P.INK_SOFT, "serif", "middle")
     return d
+
+
+def PANEL_PAPER(w, h):
+    """The paper inside a panel's vermilion frame, where its words belong."""
+    return (12, 12, w - 24, h - 24)
 
 
 def scenery(d, w, h, sun=True, gate=False):
@@ -95,11 +103,13 @@ def title_background(w, h):
     d = Doc(w, h, (0, 0, w, h))
     scenery(d, w, h)
     d.rect(w * .08, h * .05, w * .84, h * .21, P.PAPER, rx=20, fill_opacity=.9, **K.ink(3))
-    T.draw(d, "謹賀新年", w / 2, h * .05 + 76, 56, P.VERMILION, "jp", "middle", letter=8)
-    name = T.say("game.name")
-    size = T.fit(name, w * .76, 60, "serif-bold", 30)
-    T.draw(d, name, w / 2, h * .05 + 160, size, P.INK, "serif-bold", "middle")
-    T.draw(d, T.say("title.tagline"), w / 2, h * .05 + 210, 22, P.INK_SOFT, "serif", "middle")
+    with T.within(w * .08, h * .05, w * .84, h * .21):
+        T.draw(d, "謹賀新年", w / 2, h * .05 + 76, 56, P.VERMILION, "jp", "middle", letter=8)
+        name = T.say("game.name")
+        size = T.fit(name, w * .76, 60, "serif-bold", 30)
+        T.draw(d, name, w / 2, h * .05 + 160, size, P.INK, "serif-bold", "middle")
+        T.draw(d, T.say("title.tagline"), w / 2, h * .05 + 210, 22, P.INK_SOFT, "serif",
+               "middle")
     return d.svg()
 
 
@@ -175,7 +185,8 @@ def nav_button(w, h, which):
            stroke=P.VERMILION, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
     words = T.say(f"nav.{which}")
     size = T.fit(words, w - 90, 30, "bold", 12)
-    T.draw(d, words, w / 2 - sign * 14, cy + size * .36, size, P.INK, "bold", "middle")
+    with T.within(3, 3, w - 6, h - 6):
+        T.draw(d, words, w / 2 - sign * 14, cy + size * .36, size, P.INK, "bold", "middle")
     return d.svg()
 
 
@@ -193,8 +204,9 @@ def caption(line, w, h):
         size = 24
         lines = T.wrap(text, w - 60, size, "bold")
     top = h / 2 - (len(lines) - 1) * size * .62 + size * .36
-    for k, part in enumerate(lines):
-        T.draw(d, part, w / 2, top + k * size * 1.24, size, P.WHITE, "bold", "middle")
+    with T.within(8, 8, w - 16, h - 16):  # inside the gold rule
+        for k, part in enumerate(lines):
+            T.draw(d, part, w / 2, top + k * size * 1.24, size, P.WHITE, "bold", "middle")
     return d.svg()
 
 
@@ -232,25 +244,50 @@ def music_switch(w, h, on):
     return d.svg()
 
 
+def language_switch(w, h):
+    """The menu's language switch: both languages by their own names, the one being read
+    lit on vermilion, the other on paper to tap to."""
+    d = Doc(w, h, (0, 0, w, h))
+    d.rect(3, 6, w - 6, h - 8, P.SHADOW, rx=min(h / 2, 22), fill_opacity=.3)
+    d.rect(3, 2, w - 6, h - 8, P.PAPER, rx=min(h / 2, 22), **K.ink(3))
+    half = (w - 18) / 2
+    for k, (lang, words, style) in enumerate((("ja", "日本語", "jp-sans"),
+                                              ("en", "English", "bold"))):
+        x = 9 + k * half
+        lit = T.language() == lang
+        if lit:
+            d.rect(x, 8, half, h - 20, P.VERMILION, rx=min(h / 2 - 6, 16))
+        size = T.fit(words, half - 24, min(34, h * .42), style, 12)
+        with T.within(x, 8, half, h - 20):
+            T.draw(d, words, x + half / 2, h / 2 + size * .3, size, P.WHITE if lit else P.INK,
+                   style, "middle")
+    d.path(f"M{w / 2} 14V{h - 18}", "none", stroke=P.INK_SOFT, stroke_width=2)
+    return d.svg()
+
+
 def hint_check(w, h):
     return panel_doc(w, h, T.say("hints.title"), T.say("hints.ask"), T.say("hints.mark")).svg()
 
 
 def hint_page(number, w, h):
-    count = HINT_PAGES
     d = panel_doc(w, h)
-    if number >= count:
-        T.draw(d, "-", w / 2, h / 2, 40, P.INK_SOFT, "serif", "middle")
-        return d.svg()
-    T.draw(d, T.say("hint.heading", number=number + 1, count=count), 40, 62, 28, P.VERMILION,
-           "serif-bold")
+    with T.within(*PANEL_PAPER(w, h)):
+        if number >= HINT_PAGES:
+            T.draw(d, "-", w / 2, h / 2, 40, P.INK_SOFT, "serif", "middle")
+        else:
+            _hint_words(d, number, w, h)
+    return d.svg()
+
+
+def _hint_words(d, number, w, h):
+    T.draw(d, T.say("hint.heading", number=number + 1, count=HINT_PAGES), 40, 62, 28,
+           P.VERMILION, "serif-bold")
     T.draw(d, T.say("hints.mark"), w - 40, 62, 26, P.VERMILION, "jp", "end")
     text = T.say(f"hint.{number}")
     size = 28
     while size > 18 and len(T.wrap(text, w - 80, size, "serif")) * size * 1.3 > h - 110:
         size -= 1
     T.block(d, text, 40, 100 + size, w - 80, size, P.INK, "serif")
-    return d.svg()
 
 
 def hints_unlocked(w, h):
@@ -258,7 +295,8 @@ def hints_unlocked(w, h):
     d.rect(2, 2, w - 4, h - 4, P.PINE, rx=h / 2, **K.ink(2.5))
     words = T.say("hints.unlocked")
     size = T.fit(words, w - 30, h * .5, "bold", 10)
-    T.draw(d, words, w / 2, h / 2 + size * .35, size, P.WHITE, "bold", "middle")
+    with T.within(2, 2, w - 4, h - 4):
+        T.draw(d, words, w / 2, h / 2 + size * .35, size, P.WHITE, "bold", "middle")
     return d.svg()
 
 
@@ -272,10 +310,11 @@ def notebook_page(number, w, h):
         d.rect(150, 6, 320, 318, "#3e5c8a", rx=8, **K.ink(3))
         d.rect(150, 6, 26, 318, "#2c4466", **K.ink(2))
         d.rect(210, 40, 220, 230, P.PAPER, rx=4, **K.ink(2))
-        T.draw(d, T.say("notebook.cover.1"), 320, 100, 34, P.INK, "serif-bold", "middle")
-        T.draw(d, T.say("notebook.cover.2"), 320, 140, 34, P.INK, "serif-bold", "middle")
-        T.draw(d, T.say("notebook.cover.3"), 320, 196, 28, P.INK_SOFT, "serif", "middle")
-        T.draw(d, T.say("notebook.cover.4"), 320, 232, 28, P.INK_SOFT, "serif", "middle")
+        with T.within(210, 40, 220, 230):  # the label on the cover
+            T.draw(d, T.say("notebook.cover.1"), 320, 100, 34, P.INK, "serif-bold", "middle")
+            T.draw(d, T.say("notebook.cover.2"), 320, 140, 34, P.INK, "serif-bold", "middle")
+            T.draw(d, T.say("notebook.cover.3"), 320, 196, 28, P.INK_SOFT, "serif", "middle")
+            T.draw(d, T.say("notebook.cover.4"), 320, 232, 28, P.INK_SOFT, "serif", "middle")
         T.draw(d, T.say("notebook.next_page"), 610, 312, 28, P.PAPER, "serif", "end")
         return d.svg()
     text = T.say(f"notebook.{number}") if number < NOTEBOOK_PAGES else ""
@@ -285,7 +324,8 @@ def notebook_page(number, w, h):
     size = 30
     while size > 21 and len(T.wrap(text, 560, size, "serif")) * size * 1.22 > 250:
         size -= 1
-    T.block(d, text, 30, 30 + size, 560, size, P.INK, "serif")
+    with T.within(10, 14, 600, 268):  # the pages above the leafing corners
+        T.block(d, text, 30, 30 + size, 560, size, P.INK, "serif")
     # The corners a player taps to leaf: labels large enough to read on a phone.
     T.draw(d, f"{number}", 326, 306, 22, P.INK_SOFT, "serif")
     T.draw(d, T.say("notebook.next"), 596, 304, 28, P.VERMILION, "serif-bold", "end")
@@ -305,18 +345,19 @@ def clear_title(w, h):
     d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
     name = T.say("game.name")
     size = T.fit(name, w - 60, 44, "serif-bold", 20)
-    T.draw(d, name, w / 2, h * .42, size, P.INK, "serif-bold", "middle")
-    T.draw(d, T.say("end.cleared"), w / 2, h * .78, 44, P.VERMILION, "serif-bold", "middle")
+    with T.within(2, 2, w - 4, h - 4):
+        T.draw(d, name, w / 2, h * .42, size, P.INK, "serif-bold", "middle")
+        T.draw(d, T.say("end.cleared"), w / 2, h * .78, 44, P.VERMILION, "serif-bold", "middle")
     return d.svg()
 
 
 def congratulation(w, h):
     d = Doc(w, h, (0, 0, w, h))
     d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
-    T.draw(d, T.say("end.congratulations"), w / 2, h * .36, 44, P.VERMILION, "serif-bold",
-           "middle")
-    T.block(d, T.say("end.sunrise"), 30, h * .62, w - 60, 28,
-            P.INK, "serif", "middle")
+    with T.within(2, 2, w - 4, h - 4):
+        T.draw(d, T.say("end.congratulations"), w / 2, h * .36, 44, P.VERMILION, "serif-bold",
+               "middle")
+        T.block(d, T.say("end.sunrise"), 30, h * .62, w - 60, 28, P.INK, "serif", "middle")
     return d.svg()
 
 
@@ -346,12 +387,13 @@ def end_screen(w, h):
     K.torii(d, w * .5, horizon + 40, w * .12, 110)
     grandfather(d, w * .5, horizon + 48, .9)
     d.rect(w * .08, h * .05, w * .84, h * .235, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
-    T.draw(d, T.say("end.title"), w / 2, h * .05 + 70, 52, P.INK, "serif-bold", "middle")
-    T.draw(d, "明けましておめでとう", w / 2, h * .05 + 124, 34, P.VERMILION, "jp", "middle")
-    T.draw(d, T.say("end.happy_new_year"), w / 2, h * .05 + 168, 30, P.INK_SOFT, "serif",
-           "middle")
-    T.block(d, T.say("end.grandfather"), w * .12, h * .05 + 212, w * .76, 24, P.INK, "serif",
-            "middle")
+    with T.within(w * .08, h * .05, w * .84, h * .235):
+        T.draw(d, T.say("end.title"), w / 2, h * .05 + 70, 52, P.INK, "serif-bold", "middle")
+        T.draw(d, "明けましておめでとう", w / 2, h * .05 + 124, 34, P.VERMILION, "jp", "middle")
+        T.draw(d, T.say("end.happy_new_year"), w / 2, h * .05 + 168, 30, P.INK_SOFT, "serif",
+               "middle")
+        T.block(d, T.say("end.grandfather"), w * .12, h * .05 + 212, w * .76, 24, P.INK,
+                "serif", "middle")
     return d.svg()
 
 
@@ -359,8 +401,9 @@ def time_played(w, h):
     """The strip under the end screen's greeting: "Time played", room for the minutes, "min"."""
     d = Doc(w, h, (0, 0, w, h))
     d.rect(2, 2, w - 4, h - 4, P.PAPER, rx=h / 2, fill_opacity=.92, **K.ink(2.5))
-    T.draw(d, T.say("end.time_played"), 30, h / 2 + 10, 28, P.INK, "serif", "start")
-    T.draw(d, T.say("end.minutes"), w - 30, h / 2 + 10, 28, P.INK, "serif", "end")
+    with T.within(2, 2, w - 4, h - 4):
+        T.draw(d, T.say("end.time_played"), 30, h / 2 + 10, 28, P.INK, "serif", "start")
+        T.draw(d, T.say("end.minutes"), w - 30, h / 2 + 10, 28, P.INK, "serif", "end")
     return d.svg()
 
 
