@@ -384,8 +384,9 @@ def end_screen(w, h):
     horizon = h * .58
     # Through the open gate: the shrine's red torii and grandfather waiting by it.
     d.rect(w * .43, horizon - 100, w * .14, 150, "#f3dcc0")
-    K.torii(d, w * .5, horizon + 40, w * .12, 110)
-    grandfather(d, w * .5, horizon + 48, .9)
+    # Standing high enough in the gateway to be seen above the end screen's first button.
+    K.torii(d, w * .5, horizon + 6, w * .12, 104)
+    grandfather(d, w * .5, horizon + 10, .9)
     d.rect(w * .08, h * .05, w * .84, h * .235, P.PAPER, rx=20, fill_opacity=.92, **K.ink(3))
     with T.within(w * .08, h * .05, w * .84, h * .235):
         T.draw(d, T.say("end.title"), w / 2, h * .05 + 70, 52, P.INK, "serif-bold", "middle")
