@@ -382,6 +382,8 @@ class Screen {
   draw() {
     const generation = this.api.drawGeneration();
     const resized = this.fit();
+    // An idle frame ends here: nothing moved and no picture is awaited.
+    if (!resized && generation === this.drawnGeneration && this.missing.size === 0) return;
     const list = this.list();
     const arrived = this.arrivedArea(list);
     const followsOn = this.drawnGeneration !== null && generation - this.drawnGeneration <= 1;
