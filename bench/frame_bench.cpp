@@ -9,7 +9,7 @@
 
 #include "bench/alloc_count.h"
 #include "bench/fixture.h"
-#include "game/classes.h"
+#include "game/module.h"
 
 namespace bench {
 namespace {
@@ -55,7 +55,7 @@ BENCHMARK(BM_Frame);
 // item bar and world pictures drawn from state, every progress key written), the lantern's
 // delayed calls and the display list.
 void BM_GameSceneFrame(benchmark::State& state) {
-  static const engine::ClassCatalog classes(game::allClasses());
+  static const engine::ClassCatalog classes(game::module().classes);
   BenchEngine bench(std::filesystem::path(ESCAPE_SOURCE_DIR) / "content", classes);
   engine::Engine& engine = bench.engine();
   if (auto faults = engine.loadSceneNow("GameScene"); !faults.empty()) {

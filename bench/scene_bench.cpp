@@ -8,7 +8,7 @@
 
 #include "bench/alloc_count.h"
 #include "bench/fixture.h"
-#include "game/classes.h"
+#include "game/module.h"
 
 namespace bench {
 namespace {
@@ -28,7 +28,7 @@ void loadRepeatedly(benchmark::State& state, const std::filesystem::path& conten
 }
 
 const engine::ClassCatalog& gameClasses() {
-  static const engine::ClassCatalog classes(game::allClasses());
+  static const engine::ClassCatalog classes(game::module().classes);
   return classes;
 }
 

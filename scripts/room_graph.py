@@ -12,7 +12,7 @@ The rooms, bottom first:
     ads         the placements (ask the navigation manager through ads/way_out.h)
     navigation  the navigation and title managers (reach items, locks and ads)
     demo        the engine's demo board
-game/classes.cpp, the list of classes the game offers, sits above them all.
+game/module.cpp, the game's module (the list of classes it offers), sits above them all.
 
 A new room of game/ has to take its place in ROOMS below; until then every file of it is a fault.
 

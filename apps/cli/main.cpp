@@ -17,7 +17,7 @@
 #include "engine/number_text.h"
 #include "engine/recording_log.h"
 #include "engine/simulated_ads.h"
-#include "game/classes.h"
+#include "game/module.h"
 
 namespace {
 
@@ -34,13 +34,13 @@ std::string defaultContentDir() {
   return ESCAPE_DEFAULT_CONTENT;
 }
 
-int check(const std::string& contentDir) {
+int check(const platform::GameModule& game, const std::string& contentDir) {
   engine::MemoryStore store;
   engine::RecordingLog log;
   engine::RecordingBrowser browser;
   engine::SimulatedAdClient ads(engine::AdSimConfig{});
   engine::RecordingAudio audio;
-  engine::ClassCatalog classes(game::allClasses());
+  engine::ClassCatalog classes(game.classes);
   engine::Engine e(contentDir, classes, {&store, &browser, &log, &ads, &audio});
   std::vector<std::string> indexFaults;
   const auto names = e.sceneNames(&indexFaults);
@@ -62,6 +62,8 @@ int check(const std::string& contentDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The one place this program names its game (`tables` prints this game's own tables).
+  const platform::GameModule& played = game::module();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0] == "tables") {
     std::cout << cli::tablesAsJson() << '\n';
@@ -105,8 +107,7 @@ int main(int argc, char** argv) {
         return 2;
       }
       solveOptions.maxStates = static_cast<std::size_t>(*count);
-    }
-    else if (flag == "--lang")
+    } else if (flag == "--lang")
       options.language = *v;
     else if (flag == "--dt") {
       // The whole text must be the number ("0.5abc" is refused); anything else, or a number out
@@ -118,14 +119,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (args[0] == "check") return check(options.contentDir);
+  if (args[0] == "check") return check(played, options.contentDir);
   if (args[0] == "solve") {
     solveOptions.contentDir = options.contentDir;
-    return cli::solve(solveOptions, std::cout);
+    return cli::solve(played, solveOptions, std::cout);
   }
 
   std::string error;
-  auto runner = cli::Runner::create(options, error);
+  auto runner = cli::Runner::create(played, options, error);
   if (!runner) {
     std::cerr << "escape: " << error << '\n';
     return 1;

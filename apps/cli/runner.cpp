@@ -14,7 +14,6 @@
 #include "engine/inspect.h"
 #include "engine/report_text.h"
 #include "engine/store_path.h"
-#include "game/classes.h"
 #include "game/feedback/feedback.h"
 
 namespace cli {
@@ -126,7 +125,8 @@ std::vector<std::string> takeFeedback(engine::Engine& e) {
 
 }  // namespace
 
-std::unique_ptr<Runner> Runner::create(const RunOptions& options, std::string& error) {
+std::unique_ptr<Runner> Runner::create(const platform::GameModule& game, const RunOptions& options,
+                                       std::string& error) {
   std::unique_ptr<Runner> r(new Runner());
   r->options_ = options;
   if (!(options.dt > 0 && options.dt <= 1)) {
@@ -155,7 +155,7 @@ std::unique_ptr<Runner> Runner::create(const RunOptions& options, std::string& e
     static engine::SystemBrowser system(r->log_);
     r->browser_ = std::make_unique<BothBrowsers>(r->recordedPages_, system);
   }
-  r->classes_ = std::make_unique<engine::ClassCatalog>(game::allClasses());
+  r->classes_ = std::make_unique<engine::ClassCatalog>(game.classes);
   engine::Services services{r->store_.get(), r->browser_ ? r->browser_.get() : &r->recordedPages_,
                             &r->log_, r->ads_.get(), &r->audio_};
   r->engine_ = std::make_unique<engine::Engine>(options.contentDir, *r->classes_, services);

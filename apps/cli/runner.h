@@ -16,6 +16,7 @@
 #include "engine/memory_store.h"
 #include "engine/recording_log.h"
 #include "engine/simulated_ads.h"
+#include "platform/game_module.h"
 
 namespace cli {
 
@@ -40,7 +41,8 @@ struct RunOptions {
 class Runner {
  public:
   // Fails (returns null, with a message) when the options or the first scene cannot be used.
-  static std::unique_ptr<Runner> create(const RunOptions& options, std::string& error);
+  static std::unique_ptr<Runner> create(const platform::GameModule& game, const RunOptions& options,
+                                        std::string& error);
   ~Runner();
 
   // Runs one command line and writes its answer; returns false when the answer was an error.

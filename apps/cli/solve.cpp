@@ -30,7 +30,6 @@
 #include "engine/memory_store.h"
 #include "engine/recording_log.h"
 #include "engine/simulated_ads.h"
-#include "game/classes.h"
 
 namespace cli {
 
@@ -951,14 +950,14 @@ void Search::report(std::ostream& out, double seconds, const std::optional<std::
 
 }  // namespace
 
-int solve(const SolveOptions& options, std::ostream& out) {
+int solve(const platform::GameModule& game, const SolveOptions& options, std::ostream& out) {
   const auto started = std::chrono::steady_clock::now();
   MemoryStore store;
   engine::RecordingLog log;
   engine::RecordingBrowser browser;
   engine::SimulatedAdClient ads(engine::AdSimConfig{});
   engine::RecordingAudio audio;
-  engine::ClassCatalog classes(game::allClasses());
+  engine::ClassCatalog classes(game.classes);
   Engine e(options.contentDir, classes, {&store, &browser, &log, &ads, &audio});
   Search search(e, store, options.maxStates);
   if (auto problem = search.begin(); !problem.empty()) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/game_module.h"
+
 namespace cli {
 
 struct SolveOptions {
@@ -18,6 +20,6 @@ struct SolveOptions {
 
 // Prints the report; returns the exit status: 0 when the end screen can be reached from every
 // saved progress reached, 1 on a dead end, a state limit reached or a game that will not run.
-int solve(const SolveOptions& options, std::ostream& out);
+int solve(const platform::GameModule& game, const SolveOptions& options, std::ostream& out);
 
 }  // namespace cli

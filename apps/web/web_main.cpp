@@ -20,7 +20,7 @@
 #include "apps/web/web_store.h"
 #include "engine/engine.h"
 #include "engine/inspect.h"
-#include "game/classes.h"
+#include "game/module.h"
 
 #define WEB_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
 
@@ -46,7 +46,7 @@ struct Game {
   web::PageBrowser browser{log};
   web::QueuedAudio audio;
   std::unique_ptr<web::WebAdClient> ads;
-  engine::ClassCatalog classes{game::allClasses()};
+  engine::ClassCatalog classes{game::module().classes};
   std::unique_ptr<engine::Engine> engine;
 };
 

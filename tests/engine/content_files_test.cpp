@@ -14,7 +14,7 @@
 #include "engine/memory_store.h"
 #include "engine/recording_log.h"
 #include "engine/simulated_ads.h"
-#include "game/classes.h"
+#include "game/module.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ struct MemoryEngine {
   engine::RecordingBrowser browser;
   engine::SimulatedAdClient ads;
   engine::RecordingAudio audio;
-  engine::ClassCatalog classes{game::allClasses()};
+  engine::ClassCatalog classes{game::module().classes};
   engine::Engine engine{"/content", classes, {&store, &browser, &log, &ads, &audio, &files}};
 };
 

@@ -1,7 +1,7 @@
 // The fuzz targets' shared content and engine.
 #include "tests/fuzz/fuzz_engine.h"
 
-#include "game/classes.h"
+#include "game/module.h"
 
 namespace fuzz {
 
@@ -27,7 +27,7 @@ const engine::MemoryFiles& shippedContent() {
 
 FuzzEngine::FuzzEngine(ContentWith contentFiles)
     : files(std::move(contentFiles)),
-      classes(std::make_unique<engine::ClassCatalog>(game::allClasses())),
+      classes(std::make_unique<engine::ClassCatalog>(game::module().classes)),
       engine(std::make_unique<engine::Engine>(
           contentDir(), *classes, engine::Services{&store, &browser, &log, &ads, &audio, &files})) {
 }

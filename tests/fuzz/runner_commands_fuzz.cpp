@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/cli/runner.h"
+#include "game/module.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.scene = "DemoScene";
   options.memoryStore = true;
   std::string error;
-  auto runner = cli::Runner::create(options, error);
+  auto runner = cli::Runner::create(game::module(), options, error);
   if (!runner) __builtin_trap();
   std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream answers;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/cli/runner.h"
+#include "game/module.h"
 
 namespace testing_support {
 
@@ -29,7 +30,7 @@ inline std::unique_ptr<cli::Runner> runnerOn(const std::string& scene,
   options.memoryStore = true;
   options.adSettings = adSettings;
   std::string error;
-  auto runner = cli::Runner::create(options, error);
+  auto runner = cli::Runner::create(game::module(), options, error);
   EXPECT_TRUE(runner) << error;
   return runner;
 }

@@ -19,7 +19,7 @@
 #include "engine/memory_store.h"
 #include "engine/recording_log.h"
 #include "engine/simulated_ads.h"
-#include "game/classes.h"
+#include "game/module.h"
 #include "platform/registry.h"
 
 namespace testing_support {
@@ -76,7 +76,7 @@ class TempContent {
 
 struct TestEngine {
   explicit TestEngine(const std::filesystem::path& contentDir,
-                      std::vector<const platform::ClassInfo*> classList = game::allClasses())
+                      std::vector<const platform::ClassInfo*> classList = game::module().classes)
       : classes(std::move(classList)),
         engine(contentDir, classes, {&store, &browser, &log, &ads, &audio}) {}
 

@@ -1,6 +1,7 @@
 // The runner's protocol on the demo scene: every command answers one line (or a count and that
 // many lines), errors say what and where, the script goes on, and the exit status tells.
 #include "apps/cli/runner.h"
+#include "game/module.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -103,7 +104,7 @@ TEST(RunnerProtocol, ListEntriesReadAndWriteOneByOne) {
   options.scene = "Lists";
   options.memoryStore = true;
   std::string error;
-  auto runner = cli::Runner::create(options, error);
+  auto runner = cli::Runner::create(game::module(), options, error);
   ASSERT_TRUE(runner) << error;
   play(*runner, {
                     {"get Fader.fadetime", "1"},
