@@ -61,9 +61,8 @@ constexpr int kIdleFrames = 600;
 // the hint pages and the developer's door shortcut, and changes no progress; the turn buttons,
 // which turn only within the four-wall rings that no view of the game enters, and otherwise only
 // show the view again.
-constexpr std::string_view kNotPressed[] = {"MoveManager.AAAAMenu_open",
-                                            "MoveManager.PushButtonLeft",
-                                            "MoveManager.PushButtonRight"};
+constexpr std::string_view kNotPressed[] = {
+    "MoveManager.AAAAMenu_open", "MoveManager.PushButtonLeft", "MoveManager.PushButtonRight"};
 
 // ---- The game run ----
 
@@ -122,11 +121,13 @@ struct State {
   bool goal = false;
   Key key;
   std::string view;  // the view it shows
-  SavedPtr saved;  // dropped once the state is expanded
+  SavedPtr saved;    // dropped once the state is expanded
 };
 
 struct KeyHash {
-  std::size_t operator()(const Key& k) const { return k.first ^ (k.second * 0x9E3779B97F4A7C15ull); }
+  std::size_t operator()(const Key& k) const {
+    return k.first ^ (k.second * 0x9E3779B97F4A7C15ull);
+  }
 };
 
 // What a lock's own presses reach from one moment: for each result code (and each press that did
@@ -206,8 +207,7 @@ class Search {
   // The state's key; with `code`, the key it would have with that result code; without the
   // screen, the key of what stays when only pictures on screen and the locks change; without the
   // view too, what stays when the player only walks.
-  Key mainKey(std::optional<int> code = std::nullopt, bool withScreen = true,
-              bool withView = true);
+  Key mainKey(std::optional<int> code = std::nullopt, bool withScreen = true, bool withView = true);
   // What a lock's or a picture's own presses change: the lock manager's state, the pictures.
   Key lockStateKey();
   std::vector<platform::PictureRef> pictures() const;
@@ -239,15 +239,16 @@ class Search {
   FieldRef endScreen_, closeUp_, closeUpPicture_, frame_;
   platform::Component* locks_ = nullptr;
   std::set<std::pair<const platform::ClassInfo*, int>> decorationCalls_;
-  std::vector<Object*> sceneObjects_;   // every object but the decorations and the locks' own
-  std::vector<Object*> lockObjects_;    // the objects the lock manager's fields name
+  std::vector<Object*> sceneObjects_;  // every object but the decorations and the locks' own
+  std::vector<Object*> lockObjects_;   // the objects the lock manager's fields name
   std::vector<const platform::FieldInfo*> lockFields_;  // its integers, the result code aside
   // Pictures the key leaves out: the decorations' and the locks' own (their inputs).
   std::unordered_set<std::int32_t> unkeyedPictures_;
   std::int32_t framePicture_ = -2;
   std::string parkCell_ = "24_16";  // the board cell the design parks unused objects in
   std::map<std::int32_t, const Object*> gamePictures_;  // the scene's pictures, and who shows one
-  std::unordered_set<std::int32_t> shownPictures_;  // the selection frame's: where it sits is the selection
+  std::unordered_set<std::int32_t>
+      shownPictures_;  // the selection frame's: where it sits is the selection
 
   std::vector<State> states_;
   std::unordered_map<Key, std::uint32_t, KeyHash> index_;
@@ -307,7 +308,8 @@ std::string Search::lookUpFields() {
   };
   for (const Row& row : rows) {
     *row.ref = findField(e_, row.object, row.field);
-    if (!*row.ref) return std::string("the game scene has no field ") + row.object + "." + row.field;
+    if (!*row.ref)
+      return std::string("the game scene has no field ") + row.object + "." + row.field;
   }
   // The lock manager owns every lock's inputs: its integers and the objects it names.
   locks_ = resultCode_.component;
@@ -315,7 +317,8 @@ std::string Search::lookUpFields() {
   for (const platform::FieldInfo& f : locks_->classInfo().fields()) {
     void* at = f.address(*locks_);
     if (f.kind == platform::FieldKind::Object) {
-      if (auto* o = *static_cast<platform::SceneObject**>(at)) named.insert(static_cast<Object*>(o));
+      if (auto* o = *static_cast<platform::SceneObject**>(at))
+        named.insert(static_cast<Object*>(o));
     } else if (f.kind == platform::FieldKind::ObjectList) {
       const auto& list = *static_cast<platform::ObjectList*>(at);
       for (std::size_t i = 0; i < list.size(); ++i)
@@ -328,14 +331,16 @@ std::string Search::lookUpFields() {
   for (const auto& o : scene_->objects) {
     (named.count(o.get()) ? lockObjects_ : sceneObjects_).push_back(o.get());
     if (o->image() && o->image()->picture())
-      gamePictures_.emplace(static_cast<const engine::PictureAsset*>(o->image()->picture())->index(), o.get());
+      gamePictures_.emplace(
+          static_cast<const engine::PictureAsset*>(o->image()->picture())->index(), o.get());
     for (auto& c : o->components())
       for (const platform::FieldInfo& f : c->classInfo().fields()) {
         if (f.kind != platform::FieldKind::PictureList) continue;
         const auto& pictures = *static_cast<platform::PictureList*>(f.address(*c));
         for (std::size_t i = 0; i < pictures.size(); ++i)
           if (pictures[i])
-            gamePictures_.emplace(static_cast<const engine::PictureAsset*>(pictures[i])->index(), o.get());
+            gamePictures_.emplace(static_cast<const engine::PictureAsset*>(pictures[i])->index(),
+                                  o.get());
       }
   }
   return "";
@@ -444,9 +449,10 @@ Step Search::press(const Reach& r, Written& written) {
 
 // ---- The state key ----
 
-// The saved progress, the view, the result code, the blockers, the door, and what is on screen (pictures and places, without the decorations and the
-// locks' own pictures). What a player left off screen (coins in their holes, a page of the
-// notebook, the pieces on the gate board) is not part of it: it can be set again on return.
+// The saved progress, the view, the result code, the blockers, the door, and what is on screen
+// (pictures and places, without the decorations and the locks' own pictures). What a player left
+// off screen (coins in their holes, a page of the notebook, the pieces on the gate board) is not
+// part of it: it can be set again on return.
 Key Search::mainKey(std::optional<int> code, bool withScreen, bool withView) {
   std::string& buf = keyBuffer_;
   buf.clear();
@@ -530,8 +536,9 @@ std::vector<Search::Reach> Search::reachableButtons() {
     if (r.empty()) continue;
     const float x = r.x + r.w / 2, y = r.y + r.h / 2;
     const Engine::TapResult where = e_.hit(x, y);
-    const bool reaches = where.receiver == b || std::find(where.refused.begin(), where.refused.end(),
-                                                          b) != where.refused.end();
+    const bool reaches =
+        where.receiver == b ||
+        std::find(where.refused.begin(), where.refused.end(), b) != where.refused.end();
     if (reaches) found.push_back({b, x, y});
   }
   return found;
@@ -573,7 +580,8 @@ std::uint32_t Search::addState(std::uint32_t parent, Path path) {
   State s;
   s.key = key;
   s.parent = parent;
-  s.depth = (parent == UINT32_MAX ? 0 : states_[parent].depth) + static_cast<std::uint32_t>(path.size());
+  s.depth =
+      (parent == UINT32_MAX ? 0 : states_[parent].depth) + static_cast<std::uint32_t>(path.size());
   s.path = std::move(path);
   s.goal = endScreen_.shown();
   s.view = *static_cast<std::string*>(wallNo_.address());
@@ -800,7 +808,8 @@ void Search::prove() {
     if (fresh == UINT32_MAX || !alive_[fresh]) deadProgress_.push_back(p);
   }
   for (std::uint32_t i = 0; i < states_.size(); ++i)
-    if (states_[i].goal && (firstGoal_ == UINT32_MAX || states_[i].depth < states_[firstGoal_].depth))
+    if (states_[i].goal &&
+        (firstGoal_ == UINT32_MAX || states_[i].depth < states_[firstGoal_].depth))
       firstGoal_ = i;
 }
 
@@ -812,8 +821,9 @@ std::vector<std::string> Search::stepLines(const Step& step) const {
       return {std::begin(kContinueScript), std::end(kContinueScript)};
     case Step::Tap: {
       const ButtonInfo& b = buttons_[step.button];
-      return {b.uniqueName ? "press " + b.name
-                           : "tap " + engine::formatFloat(step.x) + " " + engine::formatFloat(step.y),
+      return {b.uniqueName
+                  ? "press " + b.name
+                  : "tap " + engine::formatFloat(step.x) + " " + engine::formatFloat(step.y),
               "frames " + std::to_string(step.frames)};
     }
   }
@@ -824,7 +834,8 @@ std::vector<std::string> Search::stepLines(const Step& step) const {
 std::vector<std::string> Search::script(std::uint32_t state, const Path* last) const {
   std::vector<const Path*> paths;
   if (last) paths.push_back(last);
-  for (std::uint32_t s = state; s != UINT32_MAX; s = states_[s].parent) paths.push_back(&states_[s].path);
+  for (std::uint32_t s = state; s != UINT32_MAX; s = states_[s].parent)
+    paths.push_back(&states_[s].path);
   std::vector<std::string> lines;
   for (auto it = paths.rbegin(); it != paths.rend(); ++it)
     for (const Step& step : **it)
@@ -852,7 +863,8 @@ bool Search::parked(const Object& o) const {
 }
 
 void Search::collectUnreached(nlohmann::json& json) {
-  auto list = [&](const char* name, std::vector<std::string>& items, std::vector<std::string>& park) {
+  auto list = [&](const char* name, std::vector<std::string>& items,
+                  std::vector<std::string>& park) {
     std::sort(items.begin(), items.end());
     std::sort(park.begin(), park.end());
     json["unreached"][name] = items;
@@ -879,7 +891,8 @@ void Search::collectUnreached(nlohmann::json& json) {
     for (std::size_t i = 0; i < p.values.value.size() && i < changed.size(); ++i)
       if (p.values.value[i] != 0) changed[i] = true;
   for (std::size_t i = 0; i < changed.size(); ++i) {
-    if (changed[i] || store_.nameAt(i) == "KEY_DATE2") continue;
+    if (changed[i] || store_.nameAt(i) == "KEY_DATE2" || store_.nameAt(i).rfind("KEY_", 0) != 0)
+      continue;
     const std::string& key = store_.nameAt(i);
     (key.rfind("KEY_HAVEITEM", 0) == 0 ? items : keys).push_back(key);
   }
@@ -928,11 +941,13 @@ void Search::report(std::ostream& out, double seconds, const std::optional<std::
         out << "  " << line << "\n";
     }
     collectUnreached(json);
-    for (const char* what : {"buttons", "pictures", "items never picked up", "store keys never changed"}) {
+    for (const char* what :
+         {"buttons", "pictures", "items never picked up", "store keys never changed"}) {
       const auto& items = json["unreached"][what];
-      out << "unreached " << what << ": " << items.size() << " (parked " << json["parked"][what].size()
-          << ")";
-      for (const auto& item : items) out << (&item == &items.front() ? ": " : ", ") << item.get<std::string>();
+      out << "unreached " << what << ": " << items.size() << " (parked "
+          << json["parked"][what].size() << ")";
+      for (const auto& item : items)
+        out << (&item == &items.front() ? ": " : ", ") << item.get<std::string>();
       out << "\n";
     }
   } else {

@@ -2,10 +2,11 @@
 // must exit 1, name the dead saved progress, and give a runner script that `escape run` plays
 // into exactly that progress. (The shipped game itself is solved by scripts/test.sh.)
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,23 +37,51 @@ bool removeButton(json& scene, const std::string& name) {
   return false;
 }
 
+// The fields of the component of that class on the named object, or null.
+json* fieldsOf(json& scene, const std::string& object, const std::string& className) {
+  for (auto& root : scene["objects"])
+    if (json* o = findObject(root, object); o && o->contains("components"))
+      for (auto& c : (*o)["components"])
+        if (c.value("class", "") == className) return &c["fields"];
+  return nullptr;
+}
+
+// The scroll lock's wheels lose the picture before the crane (the turtle stands in for the
+// sunrise): a wheel turns to the first entry showing its picture and on, so it sticks on the
+// turtle and never shows the crane, and the scroll never opens.
+bool scrollWheelsLackTheCrane(json& scene) {
+  json* fields = fieldsOf(scene, "ButtonPassManager", "ButtonPassManager");
+  if (!fields || !fields->contains("Change1_Sp") || (*fields)["Change1_Sp"].size() < 6)
+    return false;
+  (*fields)["Change1_Sp"][4] = (*fields)["Change1_Sp"][3];
+  return true;
+}
+
 struct Mutation {
   const char* name;
   std::function<bool(json& scene)> change;  // false when the scene lacks what it changes
   const char* unreachedButton;              // a button the report must list as unreached
+  const char* keyNeverChanged;              // a store key the report must list as never changed
 };
 
 const Mutation kMutations[] = {
     {"HotspotRemoved_TheSlidingDoorsCannotBeEntered",
-     [](json& scene) { return removeButton(scene, "AHusuma"); },
-     "AHusumalmiss"},
+     [](json& scene) { return removeButton(scene, "AHusuma"); }, "AHusumalmiss", "KEY_T3OPEN"},
+    // With the sliding doors shut as well, so that the search stays small: what is left of the
+    // house is the alcove, the desk, the karuta and the tool chest, and the scroll is its lock.
+    {"LockWheelLacksTheNeededPicture_TheScrollNeverOpens",
+     [](json& scene) { return scrollWheelsLackTheCrane(scene) && removeButton(scene, "AHusuma"); },
+     "AKakezikuup2", "KEY_T1OPEN"},
 };
 
+// A folder of its own for each run: test runs (and other checkouts on the machine) share the
+// temporary folder.
 std::string temporaryCopyOfContent(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("solve-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::copy(ESCAPE_SOURCE_DIR "/content", dir, std::filesystem::copy_options::recursive);
-  return dir.string();
+  std::string dir = testing::TempDir() + "solve-" + name + "-XXXXXX";
+  if (!::mkdtemp(dir.data())) return "";
+  std::filesystem::copy(ESCAPE_SOURCE_DIR "/content", dir,
+                        std::filesystem::copy_options::recursive);
+  return dir;
 }
 
 std::string valueAfter(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -87,6 +116,7 @@ class SolveMutation : public testing::TestWithParam<Mutation> {};
 TEST_P(SolveMutation, EndsInADeadEndThatItsScriptReproduces) {
   const Mutation& m = GetParam();
   const std::string content = temporaryCopyOfContent(m.name);
+  ASSERT_FALSE(content.empty()) << "no temporary folder";
   const std::string sceneFile = content + "/scenes/game.json";
   json scene = json::parse(std::ifstream(sceneFile));
   ASSERT_TRUE(m.change(scene)) << "the game scene has nothing to change";
@@ -101,11 +131,16 @@ TEST_P(SolveMutation, EndsInADeadEndThatItsScriptReproduces) {
   const std::string dead = valueAfter(solved.lines, "the nearest dead end: ");
   ASSERT_FALSE(dead.empty()) << output;
 
-  const json written = json::parse(std::ifstream(report));
+  std::ifstream reportFile(report);
+  ASSERT_TRUE(reportFile) << "no report written\n" << output;
+  const json written = json::parse(reportFile);
   ASSERT_FALSE(written["dead_ends"].empty());
   std::vector<std::string> unreached = written["unreached"]["buttons"];
   EXPECT_NE(std::find(unreached.begin(), unreached.end(), m.unreachedButton), unreached.end())
       << m.unreachedButton << " is not listed as unreached";
+  std::vector<std::string> keys = written["unreached"]["store keys never changed"];
+  EXPECT_NE(std::find(keys.begin(), keys.end(), m.keyNeverChanged), keys.end())
+      << m.keyNeverChanged << " is not listed as never changed";
 
   std::vector<std::string> script = written["dead_ends"][0]["script"];
   script.push_back("store dump");
