@@ -46,8 +46,9 @@ def main():
         room.add(game, board, layout)
     board.fit_to_art()
 
-    title.write(SCENE_FILES["TitleScene"])
-    game.write(SCENE_FILES["GameScene"])
+    files = {}  # every drawing written, by either scene -> its file
+    title.write(SCENE_FILES["TitleScene"], files)
+    game.write(SCENE_FILES["GameScene"], files)
     index_file = CONTENT / "scenes" / "index.json"
     index = json.loads(index_file.read_text(encoding="utf-8"))
     index["start"] = START_SCENE

@@ -181,24 +181,26 @@ class Scene:
                     if isinstance(value, list) and any(v in self.pictures for v in value):
                         yield [v for v in value if v in self.pictures]
 
-    def write_pictures(self):
+    def write_pictures(self, files):
         """Draws every picture of the scene into its folder, in the first language; a picture
         that holds words is drawn again in every other language, into the folder's LANG/
         subfolder (see picture_variant). Removes files it no longer names; a picture without art
         stops the build. Pictures that come out the same in every language (blank cells,
-        repeated pages) are one file, named after the first of them by name, which each of them
-        names in the scene's table: they stay pictures of their own in the game."""
+        repeated pages, the title's black and the game's) are one file, the first drawn of them
+        (scenes in the order written, pictures by name), which each of them names in its scene's
+        table: they stay pictures of their own in the game. `files` maps the drawings already
+        written, by any scene, to their file."""
         folder = CONTENT / self.folder / "pictures"
         first, *others = art.text.LANGUAGES
         self.variants = {lang: {} for lang in others}  # lang -> {file path: variant path}
-        file_of = {}  # drawings in every language -> the first picture name that drew them
         for name, (width, height) in sorted(self.picture_sizes().items()):
             drawn = art.svg_in_languages(name, round(width), round(height))
             if drawn is None:
                 raise ValueError(f"{self.name}: the art has no picture {name!r}")
-            shared = file_of.setdefault(tuple(drawn[lang] for lang in art.text.LANGUAGES), name)
-            self.pictures[name] = f"{self.folder}/pictures/{shared}.svg"
-            if shared != name:
+            own = f"{self.folder}/pictures/{name}.svg"
+            self.pictures[name] = files.setdefault(
+                tuple(drawn[lang] for lang in art.text.LANGUAGES), own)
+            if self.pictures[name] != own:
                 continue
             write_if_changed(folder / f"{name}.svg", drawn[first])
             for lang in others:
@@ -206,9 +208,9 @@ class Scene:
                     path = picture_variant(self.pictures[name], lang)
                     write_if_changed(CONTENT / path, drawn[lang])
                     self.variants[lang][self.pictures[name]] = path
-        files = {Path(path).name for path in self.pictures.values()}
+        named = set(self.pictures.values())
         for stale in folder.glob("*"):
-            if stale.is_file() and stale.name not in files:
+            if stale.is_file() and f"{self.folder}/pictures/{stale.name}" not in named:
                 stale.unlink()
         for lang in others:
             kept = {Path(path).name for path in self.variants[lang].values()}
@@ -216,8 +218,10 @@ class Scene:
                 if stale.name not in kept:
                     stale.unlink()
 
-    def write(self, file_name):
-        self.write_pictures()
+    def write(self, file_name, files):
+        """Writes the scene file and its pictures; `files` as for write_pictures, shared by the
+        scenes of one build."""
+        self.write_pictures(files)
         text = json.dumps(self.to_json(), ensure_ascii=False, indent=1) + "\n"
         write_if_changed(CONTENT / "scenes" / file_name, text)
 
