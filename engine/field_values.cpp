@@ -73,24 +73,26 @@ std::string read(const json& v, const NameResolver& names, platform::SoundRef& o
       out);
 }
 
-std::string read(const json& v, const NameResolver& names, platform::ImageElement*& out) {
+// A field holding a part of an object (its image, its sound player) names the object; one
+// without that part is refused like an unknown name.
+template <class Part>
+std::string readPartOf(const json& v, const NameResolver& names, std::string_view what,
+                       Part* (Object::*part)(), Part*& out) {
   return readName(
-      v, "object with an image",
-      [&](const std::string& n) -> platform::ImageElement* {
+      v, what,
+      [&](const std::string& n) -> Part* {
         Object* o = names.object(n);
-        return o ? o->image() : nullptr;
+        return o ? (o->*part)() : nullptr;
       },
       out);
 }
 
+std::string read(const json& v, const NameResolver& names, platform::ImageElement*& out) {
+  return readPartOf(v, names, "object with an image", &Object::image, out);
+}
+
 std::string read(const json& v, const NameResolver& names, platform::SoundPlayer*& out) {
-  return readName(
-      v, "object with a sound player",
-      [&](const std::string& n) -> platform::SoundPlayer* {
-        Object* o = names.object(n);
-        return o ? o->soundPlayer() : nullptr;
-      },
-      out);
+  return readPartOf(v, names, "object with a sound player", &Object::soundPlayer, out);
 }
 
 template <class T>
