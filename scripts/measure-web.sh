@@ -2,7 +2,9 @@
 # Prints the web build's figures beside their targets: gzip size of the module and its glue, first
 # frame after navigation, engine frame time and idle frame rate in headless Chromium; frame rates,
 # main-thread time and memory on a phone with the CPU slowed 1, 4 and 6 times; Lighthouse's mobile
-# score. Measures the site already built in build-web/ (scripts/build-web.sh), or the folder given.
+# score; then how the site travels: bytes before the first frame and for the whole game, first
+# frame on a slow link and on fast 4G, cold and warm. Measures the site already built in build-web/
+# (scripts/build-web.sh), or the folder given.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 site=$(realpath "${1:-$repo/build-web}")
@@ -21,5 +23,11 @@ measure_lighthouse() {
   node "$dir/run.mjs" "$site" 3
 }
 
+# Bytes on the wire and the first frame on slow and fast links, cold and warm.
+measure_delivery() {
+  ESCAPE_WEB_SITE=$site node "$repo/tests/web/measure-delivery.mjs"
+}
+
 measure_page
+measure_delivery
 measure_lighthouse

@@ -32,6 +32,7 @@ export class PageWords {
   constructor() {
     this.language = null;
     this.table = {};
+    this.locate = (path) => 'content/' + path; // a content file's address (hashed when published)
   }
 
   // Reads the language's texts and puts them on the page; a table that cannot be read leaves
@@ -39,7 +40,7 @@ export class PageWords {
   async use(language) {
     let table;
     try {
-      const response = await fetch(`content/text/${language}.json`);
+      const response = await fetch(this.locate(`text/${language}.json`));
       if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
       table = await response.json();
     } catch (error) {

@@ -1,13 +1,18 @@
 // The page around the game's WebAssembly module: it puts the content into the module, runs the
 // frame from requestAnimationFrame, draws the display list on a canvas, turns pointer presses into
 // taps, plays the sounds with WebAudio, keeps the progress store in localStorage and shows the
-// simulated ads. The module's C functions are described in apps/web/web_main.cpp.
+// simulated ads. The module's C functions are described in apps/web/web_main.cpp; how files are
+// fetched, counted, retried and kept for offline play is in loading.js.
 //
 // Sections: the module · content · pictures and sounds · store · drawing · sound · input · ads ·
 // the frame loop · the test hook · start. The page's own settings live in settings.js, the
 // player's language and the page's words in language.js.
 import createEscape from './escape.mjs';
 import { PageWords, chooseLanguage, languagesIn, variantLanguage } from './language.js';
+import {
+  LoadingScreen, Preloader, Trouble, ViewLoadingMark, counter, fetchBytes, fetchPicture,
+  fetchQuietly, keepForOffline, picturesByNeed, readBuild,
+} from './loading.js';
 import { OneTab } from './one_tab.js';
 import { Settings } from './settings.js';
 import { SettingsPanel } from './settings_panel.js';
@@ -22,6 +27,7 @@ const BACK_BUTTON = 'BackButton';
 const BACK_KEYS = new Set(['Escape', 'Backspace']);
 const PICTURE_FILE = /\.(svg|png|jpe?g|webp)$/i;
 const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
+const SCENE_FILE = /^scenes\/.*\.json$/;
 const FRAME_TIMES_KEPT = 600;
 const RASTER_CACHE_BYTES = 64 * 2 ** 20; // pictures kept ready to copy, see Rasters
 const PARTIAL_PAINT_SHARE = 0.5; // a changed area larger than this share of the canvas: paint it all
@@ -39,7 +45,6 @@ const page = {
   videoClose: document.getElementById('video-close'),
   splash: document.getElementById('splash'),
   loading: document.getElementById('loading'),
-  loadingBar: document.getElementById('loading-bar'),
   fatal: document.getElementById('fatal'),
   notice: document.getElementById('notice'),
 };
@@ -101,32 +106,67 @@ function float32s(api, pointer, count) {
 
 // ---- Content ----
 
-async function fetchOk(path) {
-  const response = await fetch(path);
-  if (!response.ok) throw new Error(`${path}: ${response.status} ${response.statusText}`);
-  return response;
-}
-
 function putFile(api, path, bytes) {
   const at = api.fileBuffer(bytes.length);
   api.wasm.HEAPU8.set(bytes, at);
   api.putFile(path, at, bytes.length);
 }
 
-// Scene files go into the module whole; pictures and sounds go in empty, since the scene loader
-// only checks that they ship and the page loads them itself.
-async function contentFiles() {
-  return (await (await fetchOk('content/files.json')).json()).files;
+// The build's list of content files (path -> {url, bytes, sent}) and every scene file's text,
+// counted on the loading screen.
+async function fetchContent(build, screen, trouble) {
+  const listed = await fetchBytes(build.files.url, trouble,
+                                  counter(screen, build.files.sent, build.files.bytes));
+  const { files } = JSON.parse(new TextDecoder().decode(listed));
+  const scenes = Object.keys(files).filter((path) => SCENE_FILE.test(path));
+  const texts = await Promise.all(scenes.map((path) => fetchBytes(
+      files[path].url, trouble, counter(screen, files[path].sent, files[path].bytes))));
+  return { files, scenes: new Map(scenes.map((path, i) => [path, texts[i]])) };
 }
 
-async function putContent(api, files) {
-  const isScene = (file) => file.startsWith('scenes/') && file.endsWith('.json');
-  const scenes = files.filter(isScene);
-  const texts = await Promise.all(scenes.map(async (file) => new Uint8Array(
-      await (await fetchOk('content/' + file)).arrayBuffer())));
-  scenes.forEach((file, i) => putFile(api, file, texts[i]));
+// The module, made from the wasm bytes the page fetched itself so that they count on the bar.
+function makeModule(wasmBytes) {
+  return createEscape({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(wasmBytes, imports).then(({ instance, module }) => receive(instance, module));
+      return {};
+    },
+  });
+}
+
+// Scene files go into the module whole; pictures and sounds go in empty, since the scene loader
+// only checks that they ship and the page loads them itself.
+function putContent(api, { files, scenes }) {
   const empty = new Uint8Array(0);
-  for (const file of files) if (!isScene(file)) putFile(api, file, empty);
+  for (const path of Object.keys(files)) putFile(api, path, scenes.get(path) ?? empty);
+}
+
+// The parsed scene files by scene name, in the index's order, and the one the page starts on: the
+// one the address asks for, else the index's start ({"start", "scenes"}), else its first scene (a
+// plain map of names to files), as the engine chooses.
+function readScenes({ scenes }, asked) {
+  const decode = (path) => JSON.parse(new TextDecoder().decode(scenes.get(path)));
+  const index = decode('scenes/index.json');
+  const files = index.scenes ?? index;
+  const byName = new Map(Object.entries(files).map(([name, file]) => [name, decode('scenes/' + file)]));
+  const start = asked || (index.scenes ? index.start : undefined) || [...byName.keys()][0];
+  return { byName, start };
+}
+
+// The bytes the first frame needs: the module, the lists, every scene file, and the start
+// scene's pictures.
+function firstFrameWeight(build, content, startScene, language) {
+  const sent = (path) => content.files[path]?.sent ?? 0;
+  // A picture with words comes in the player's language where the content has it so.
+  const inLanguage = (path) => {
+    const cut = path.lastIndexOf('/');
+    const variant = `${path.slice(0, cut)}/${language}/${path.slice(cut + 1)}`;
+    return content.files[variant] ? variant : path;
+  };
+  const media = Object.values(startScene?.pictures ?? {}).map(inLanguage);
+  return build.wasm.sent + build.module.sent + build.files.sent +
+         [...content.scenes.keys()].reduce((sum, path) => sum + sent(path), 0) +
+         [...new Set(media)].reduce((sum, path) => sum + sent(path), 0);
 }
 
 // ---- Pictures and sounds ----
@@ -135,54 +175,73 @@ async function putContent(api, files) {
 // yet; an AudioBuffer plays in any context.
 const soundDecoder = new OfflineAudioContext(1, 1, 44100);
 
-function loadPicture(path) {
-  return new Promise((resolve) => {
-    const image = new Image();
-    image.onload = () => resolve(image);
-    image.onerror = () => {
-      console.warn(`PICTURES: content/${path} could not be loaded; it stays blank`);
-      resolve(null);
-    };
-    image.src = 'content/' + path;
-  });
-}
-
-async function loadSound(path) {
-  try {
-    const bytes = await (await fetchOk('content/' + path)).arrayBuffer();
-    return await soundDecoder.decodeAudioData(bytes);
-  } catch (error) {
-    console.warn(`SOUNDS: content/${path} could not be loaded (${error.message}); it stays silent`);
-    return null;
-  }
-}
-
 // Every picture and sound, loaded once by path. The engine's tables grow as scenes load; follow()
-// picks up their new entries. A picture is parsed on the page's own thread, so a scene's hundreds
-// of pictures are not all asked for at once: the first scene's pictures load behind the loading
-// bar, a later scene's load when first drawn, and the rest one at a time in idle moments, so that
-// loading never costs the game its frames.
+// picks up their new entries. A file is loaded either because it is needed now (the start
+// scene's, behind the loading bar; a sound of a scene just loaded; a picture being drawn), in
+// which case a failure puts up the message with Try again, or ahead of need (the other scenes'
+// pictures, during the title and the start), in which case a failure is left for the time it is
+// needed. Loads ahead of need go a few at a time in idle moments, so that they never cost the
+// game its frames.
 class Assets {
-  constructor(api) {
+  constructor(api, files, trouble, languages) {
     this.api = api;
-    this.byPath = new Map(); // path -> {path, load, value, ready}
+    this.files = files;
+    this.trouble = trouble;
+    this.languages = languages; // those the content has words for
+    this.byPath = new Map(); // path -> {path, kind, value, ready}
     this.pictures = []; // picture-table index -> entry
     this.sounds = [];
+    this.screen = null; // the loading screen while the first scene loads
+    this.ahead = new Preloader((load) => load());
+    this.missedAhead = 0;
   }
 
-  entry(path, load) {
+  entry(path) {
     let entry = this.byPath.get(path);
     if (!entry) {
-      entry = { path, load, value: null, ready: null };
+      entry = { path, kind: PICTURE_FILE.test(path) ? 'picture' : 'sound', value: null, ready: null };
       this.byPath.set(path, entry);
     }
     return entry;
   }
 
+  url(path) { return this.files[path]?.url ?? 'content/' + path; }
+
   // Starts the entry's load unless it has started; the promise settles once it is there.
   fetch(entry) {
-    entry.ready ??= entry.load(entry.path).then((value) => { entry.value = value; });
+    entry.ready ??= this.load(entry, this.trouble).then((value) => { entry.value = value; });
     return entry.ready;
+  }
+
+  // A load ahead of need that fails is forgotten, so that the need later loads it afresh.
+  fetchAhead(entry) {
+    if (entry.ready) return entry.ready;
+    const quiet = { wait: () => Promise.reject(new Error('ahead of need')) };
+    entry.ready = this.load(entry, quiet).then((value) => { entry.value = value; }, () => {
+      entry.ready = null;
+      if (this.missedAhead++ === 0) {
+        console.warn(`LOADING: ${entry.path} could not be fetched ahead of need; ` +
+                     'it and others are fetched again when needed');
+      }
+    });
+    return entry.ready;
+  }
+
+  async load(entry, trouble) {
+    const file = this.files[entry.path] ?? { bytes: 0, sent: 0 };
+    const count = counter(this.screen, file.sent, file.bytes);
+    if (entry.kind === 'picture') {
+      const image = await fetchPicture(this.url(entry.path), trouble);
+      count(file.bytes);
+      return image;
+    }
+    const bytes = await fetchBytes(this.url(entry.path), trouble, count);
+    try {
+      return await soundDecoder.decodeAudioData(bytes.buffer);
+    } catch (error) {
+      console.warn(`SOUNDS: content/${entry.path} could not be decoded (${error.message}); it stays silent`);
+      return null;
+    }
   }
 
   // The picture of a table index for drawing: null while it loads, which it then starts. After
@@ -203,49 +262,53 @@ class Assets {
   // load as they are drawn, so the pictures on screen come first.
   relink() {
     this.pictures = this.pictures.map((old, i) => {
-      const entry = this.entry(this.api.picturePath(i), loadPicture);
+      const entry = this.entry(this.api.picturePath(i));
       if (entry !== old) entry.standIn = old.value ? old : old.standIn;
       return entry;
     });
   }
 
   // Takes up the tables' new entries. Sounds load at once, since a clip cannot wait for its
-  // first playing; pictures load at once only when asked (the first scene, behind the bar).
-  // Returns the loads started.
-  follow(picturesNow = false) {
+  // first playing, but for the first scene's: no sound plays before the player's first press,
+  // so they load after its first frame (startSounds). Pictures load at once only for the first
+  // scene, behind the bar. Returns the loads started.
+  follow(firstScene = false) {
     const waits = [];
+    const added = [];
     for (let i = this.pictures.length; i < this.api.pictureCount(); ++i) {
-      this.pictures.push(this.entry(this.api.picturePath(i), loadPicture));
-      if (picturesNow) waits.push(this.fetch(this.pictures[i]));
+      this.pictures.push(this.entry(this.api.picturePath(i)));
+      if (firstScene) waits.push(this.fetch(this.pictures[i]));
+      else added.push(this.pictures[i]);
     }
+    // A later scene's pictures are decoded in idle moments, so that its views and its
+    // animations find them ready; the first view's were decoded during the scene before.
+    if (added.length) this.ahead.add(added.map((entry) => () => this.fetchAhead(entry)));
     for (let i = this.sounds.length; i < this.api.soundCount(); ++i) {
-      this.sounds.push(this.entry(this.api.soundPath(i), loadSound));
-      waits.push(this.fetch(this.sounds[i]));
+      this.sounds.push(this.entry(this.api.soundPath(i)));
+      if (!firstScene) waits.push(this.fetch(this.sounds[i]));
     }
     return waits;
   }
 
-  // Every other picture and sound of the content, one at a time whenever the page is idle; of
-  // the pictures that hold words, only those of the player's language.
-  async loadTheRest(files, languages) {
-    const idle = () => new Promise((resolve) =>
-      (window.requestIdleCallback ?? ((f) => setTimeout(f, 16)))(resolve, { timeout: 1000 }));
-    for (const file of files) {
-      if (!PICTURE_FILE.test(file) && !SOUND_FILE.test(file)) continue;
-      const language = variantLanguage(file, languages);
-      if (language && language !== this.api.language()) continue;
-      await idle();
-      await this.fetch(this.entry(file, PICTURE_FILE.test(file) ? loadPicture : loadSound));
-    }
+  startSounds() {
+    for (const entry of this.sounds) if (!entry.ready) this.fetch(entry);
   }
-}
 
-async function withLoadingBar(waits) {
-  let done = 0;
-  const show = () => { page.loadingBar.style.width = `${(100 * done) / Math.max(1, waits.length)}%`; };
-  show();
-  await Promise.all(waits.map((wait) => wait.then(() => { ++done; show(); })));
-  page.loading.hidden = true;
+  // Ahead of need: every other scene's first view, decoded, so that it is drawn when shown; then
+  // the bytes of every other picture and sound, which the browser keeps (and the service worker),
+  // so that they come at once when needed. Decoding runs on the page's own thread, so only
+  // what a first view shows is decoded ahead. Resolves when all have been tried.
+  loadAhead(scenes, current) {
+    const others = [...scenes].filter(([name]) => name !== current).map(([, scene]) => scene);
+    const firstViews = others.flatMap((scene) => picturesByNeed(scene).first);
+    // Of the pictures that hold words, only those of the player's language.
+    const ownLanguage = (path) => [null, this.api.language()].includes(variantLanguage(path, this.languages));
+    const media = Object.keys(this.files).filter((path) =>
+      (PICTURE_FILE.test(path) || SOUND_FILE.test(path)) && ownLanguage(path));
+    const bytesOnly = [...new Set(media)].filter((path) => !firstViews.includes(path));
+    return this.ahead.add([...firstViews.map((path) => () => this.fetchAhead(this.entry(path))),
+                           ...bytesOnly.map((path) => () => fetchQuietly(this.url(path)))]);
+  }
 }
 
 // ---- Store ----
@@ -376,6 +439,11 @@ class Screen {
     const box = page.canvas.getBoundingClientRect();
     return { x: ((clientX - box.left) * this.width) / box.width,
              y: ((clientY - box.top) * this.height) / box.height };
+  }
+
+  // Whether the view on screen still waits for a picture that is loading: it then takes no taps.
+  waitsForPictures() {
+    return this.missing.size > 0;
   }
 
   // After each engine frame: paints what changed, if anything did.
@@ -684,7 +752,7 @@ class Sound {
 
 // ---- Input ----
 
-function listenForInput(api, screen, sound) {
+function listenForInput(api, screen, sound, viewMark) {
   // Pointer events cover mouse, pen and touch alike, so a press is one pointerdown and never a
   // touch plus an emulated mouse click.
   page.canvas.addEventListener('pointerdown', (event) => {
@@ -692,10 +760,12 @@ function listenForInput(api, screen, sound) {
     event.preventDefault();
     sound.unlock();
     const at = screen.fromClient(event.clientX, event.clientY);
-    api.tap(at.x, at.y);
+    if (screen.waitsForPictures()) viewMark.hold(at); // a view takes taps once it is drawn
+    else api.tap(at.x, at.y);
   });
   window.addEventListener('keydown', (event) => {
-    if (!BACK_KEYS.has(event.key) || event.repeat || !aTapWouldReachTheGame()) return;
+    if (!BACK_KEYS.has(event.key) || event.repeat || !aTapWouldReachTheGame() ||
+        screen.waitsForPictures()) return;
     event.preventDefault();
     // The game's own back button decides: a refusal (hidden, blocked) just means no back now.
     api.press(BACK_BUTTON);
@@ -782,6 +852,8 @@ function runFrames(api, parts) {
       language.update();
       screen.fit();
       screen.draw();
+      const held = parts.viewMark.set(screen.waitsForPictures());
+      if (held) api.tap(held.x, held.y);
       sound.update();
       ads.update();
       settingsPanel.update();
@@ -830,7 +902,10 @@ function exposeForTests(api, screen, stats) {
     store: (key) => api.storeRead(key),
     frames: () => stats.count,
     time: () => api.time(),
-    reach: (name) => api.reach(name),
+    // A view still loading its pictures takes no taps: reach() says so first.
+    reach: (name) => (screen.waitsForPictures() ? 'the view is still loading its pictures'
+                                                : api.reach(name)),
+    loading: () => screen.waitsForPictures(),
     language: () => api.language(),
     firstFrameAt: () => stats.firstFrameAt,
     frameTimes: () => stats.times.slice(),
@@ -841,20 +916,36 @@ function exposeForTests(api, screen, stats) {
 
 // ---- Start ----
 
+const pageLoaded = () => new Promise((resolve) => {
+  if (document.readyState === 'complete') resolve();
+  else window.addEventListener('load', resolve, { once: true });
+});
+
 async function start() {
   const params = new URLSearchParams(window.location.search);
+  const build = readBuild();
+  const trouble = new Trouble();
+  const screen = new LoadingScreen(build.wasm.sent + build.module.sent + build.files.sent + build.startSent);
+  screen.add(build.module.sent); // the glue came with this script
+  screen.say('Loading the game');
+  const [wasmBytes, content] = await Promise.all([
+    fetchBytes(build.wasm.url, trouble, counter(screen, build.wasm.sent, build.wasm.bytes)),
+    fetchContent(build, screen, trouble),
+  ]);
+  const scenes = readScenes(content, params.get('scene'));
   // The first visit takes the language from the browser; later ones keep the player's choice.
   // The page's words come first, for whatever the page says next.
-  const files = await contentFiles();
   const settings = new Settings();
-  const languages = languagesIn(files);
+  const languages = languagesIn(Object.keys(content.files));
   const language = chooseLanguage(settings.get('language'), navigator.languages, languages);
   if (settings.get('language') !== language) settings.set('language', language);
+  screen.expect(firstFrameWeight(build, content, scenes.byName.get(scenes.start), language));
+  words.locate = (path) => content.files[path]?.url ?? 'content/' + path;
   await words.use(language);
   const tab = new OneTab();
   if (!(await tab.claim())) return; // the game is open in another tab, as the page now says
-  const api = bindModule(await createEscape());
-  await putContent(api, files);
+  const api = bindModule(await makeModule(wasmBytes));
+  putContent(api, content);
   const store = new PageStore(api);
   store.open();
   const faults = api.init(params.get('scene') ?? '', params.get('ads') ?? '', language);
@@ -862,23 +953,32 @@ async function start() {
     fail(words.say('page.fatal.start'), faults);
     return;
   }
-  const assets = new Assets(api);
-  const screen = new Screen(api, assets);
+  const assets = new Assets(api, content.files, trouble, languages);
+  const view = new Screen(api, assets);
   const sound = new Sound(api, assets, settings);
   const stats = new FrameStats();
-  exposeForTests(api, screen, stats);
-  await withLoadingBar(assets.follow(true));
-  listenForInput(api, screen, sound);
-  const settingsPanel = new SettingsPanel(api, settings, () => screen);
-  const follower = new LanguageFollower(api, assets, screen, settings);
-  const frames = runFrames(api, { assets, screen, sound, ads: new AdScreens(api), store, stats,
-                                  settingsPanel, language: follower });
+  exposeForTests(api, view, stats);
+  screen.say('Loading the pictures');
+  assets.screen = screen;
+  await Promise.all(assets.follow(true));
+  assets.screen = null;
+  screen.done();
+  const viewMark = new ViewLoadingMark();
+  listenForInput(api, view, sound, viewMark);
+  const settingsPanel = new SettingsPanel(api, settings, () => view);
+  const follower = new LanguageFollower(api, assets, view, settings);
+  const frames = runFrames(api, { assets, screen: view, sound, ads: new AdScreens(api), store, stats,
+                                  settingsPanel, language: follower, viewMark });
   tab.whenTaken(() => {
     store.handOver();
     frames.stop();
     sound.pause();
   });
-  assets.loadTheRest(files, languages);
+  assets.startSounds();
+  // Pictures asked for before the page's load event would hold it back, and with it the
+  // browser's look for a newer build.
+  await pageLoaded();
+  keepForOffline(assets.loadAhead(scenes.byName, scenes.start));
 }
 
 start().catch((error) => fail(words.say('page.fatal.start'), error));

@@ -16,8 +16,22 @@ export const SCREENSHOTS = join(SITE, 'screenshots');
 export const STORE_KEY = 'new-year-house-escape.progress';
 export const STORE_ASIDE_KEY = STORE_KEY + '.unreadable';
 
+// What the build published (apps/web/publish_site.mjs): the build's id, the hashed name of each of
+// the page's files (shell), the content files' addresses (files: path -> {url, bytes, sent}) and
+// what the service worker takes at install (precache).
+export function builtSite(site = SITE) {
+  return JSON.parse(readFileSync(join(site, '.build.json'), 'utf8'));
+}
+
+// A page file or content file of the build by its own name ('escape.wasm', 'scenes/index.json').
+export function builtFile(name, site = SITE) {
+  const built = builtSite(site);
+  return join(site, built.shell[name] ?? built.files[name].url);
+}
+
 export function sceneNames() {
-  return Object.keys(JSON.parse(readFileSync(join(SITE, 'content/scenes/index.json'), 'utf8')).scenes);
+  const index = JSON.parse(readFileSync(builtFile('scenes/index.json'), 'utf8'));
+  return Object.keys(index.scenes ?? index);
 }
 
 // A progress blob in the store's text form.
@@ -27,13 +41,17 @@ export function progressBlob(entries) {
     .join('\n');
 }
 
-export async function startSite() {
-  const server = await serve(SITE, 0);
-  const browser = await chromium.launch({
+export function launchBrowser() {
+  return chromium.launch({
     executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
     // Chromium's sandbox refuses to start as root; nowhere else is it turned off.
     args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
   });
+}
+
+export async function startSite() {
+  const server = await serve(SITE, 0);
+  const browser = await launchBrowser();
   mkdirSync(SCREENSHOTS, { recursive: true });
   return {
     base: `http://127.0.0.1:${server.address().port}/`,
@@ -46,10 +64,11 @@ export async function startSite() {
 }
 
 // Opens the game in a fresh browser context (its own storage) and waits for its first frame.
-export async function openGame(site, query = '',
-                               { initScript, hasTouch = false, locale = 'en-US' } = {}) {
+// `serviceWorkers: 'block'` keeps the page's requests in reach of page.route().
+export async function openGame(site, query = '', { initScript, hasTouch = false, locale = 'en-US',
+                                                   serviceWorkers = 'allow', wait = true } = {}) {
   const context = await site.browser.newContext({ viewport: { width: 450, height: 800 }, hasTouch,
-                                                  locale });
+                                                  locale, serviceWorkers });
   await context.addInitScript(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (event) => {
@@ -64,9 +83,29 @@ export async function openGame(site, query = '',
     if (message.type() === 'warning') seen.warnings.push(message.text());
   });
   page.on('pageerror', (error) => seen.errors.push(error.message));
-  await page.goto(site.base + query);
-  await waitForFrames(page, 1);
+  if (wait) {
+    await page.goto(site.base + query);
+    await waitForFrames(page, 1);
+  }
   return { context, page, seen };
+}
+
+// Network profiles for Chromium's own throttling (bytes per second, milliseconds of latency per
+// request): a slow phone link, and a fast 4G one as Chrome's developer tools define it.
+export const NETWORKS = {
+  slow: { label: '400 kbit/s, 400 ms', latency: 400, downloadThroughput: 400e3 / 8,
+          uploadThroughput: 400e3 / 8 },
+  fast4g: { label: 'fast 4G (9 Mbit/s, 165 ms)', latency: 165, downloadThroughput: 9e6 / 8 * 0.9,
+            uploadThroughput: 1.5e6 / 8 * 0.9 },
+};
+
+export async function throttle(page, network) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  const { latency, downloadThroughput, uploadThroughput } = NETWORKS[network];
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency, downloadThroughput, uploadThroughput });
+  return cdp;
 }
 
 export async function waitForFrames(page, count) {
@@ -96,6 +135,7 @@ export async function buttonOnScreen(page, name) {
 
 // A press where the player would press: the centre of the button's rectangle on the canvas.
 export async function tap(page, name, how = 'mouse') {
+  await page.waitForFunction(() => !escapeDebug.loading(), null, { timeout: 20000 });
   const { rect } = await buttonOnScreen(page, name);
   const at = await page.evaluate(([x, y]) => escapeDebug.toClient(x, y),
                                  [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2]);

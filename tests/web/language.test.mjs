@@ -74,7 +74,8 @@ test('the title\'s first frame loads the chosen language\'s pictures only', asyn
     const page = await context.newPage();
     const pictures = [];
     page.on('request', (request) => {
-      const path = new URL(request.url()).pathname;
+      // The published name without its content hash.
+      const path = new URL(request.url()).pathname.replace(/\.[0-9a-f]{10}(\.[a-z0-9]+)$/, '$1');
       if (/\/pictures\//.test(path)) pictures.push(path);
     });
     await page.goto(site.base);

@@ -3,10 +3,9 @@
 // Chromium, and the frame rate of the idle game.
 //   node tests/web/measure.mjs            (ESCAPE_WEB_SITE=... for another site than build-web)
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { SITE, openGame, sceneNames, startSite, waitForFrames } from './harness.mjs';
+import { builtFile, openGame, sceneNames, startSite, waitForFrames } from './harness.mjs';
 import { measureFrames } from './measure_frames.mjs';
 
 const NAVIGATIONS = 7;
@@ -20,7 +19,7 @@ const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.floor((
 const line = (what, value, target) => console.log(`${what.padEnd(44)} ${value.padEnd(22)} ${target}`);
 
 const gzipped = ['escape.wasm', 'escape.mjs'].map((file) => {
-  const bytes = readFileSync(join(SITE, file));
+  const bytes = readFileSync(builtFile(file));
   return { file, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
 });
 for (const { file, raw, gzip } of gzipped) line(file, `${raw} B, ${gzip} B gzip`, '');

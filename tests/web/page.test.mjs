@@ -3,12 +3,11 @@
 // unreadable storage, and ad settings from the address.
 import assert from 'node:assert/strict';
 import { statSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
 import {
-  SITE, STORE_ASIDE_KEY, STORE_KEY, assertClean, blockedStorage, get, openGame, progressBlob,
+  STORE_ASIDE_KEY, STORE_KEY, assertClean, blockedStorage, builtFile, get, openGame, progressBlob,
   sceneNames, screenshot, startSite, tap, violations, waitForFrames, waitForValue,
 } from './harness.mjs';
 
@@ -36,8 +35,8 @@ describe('loading', () => {
     await screenshot(page, 'start');
     assertClean(seen, await violations(page));
     for (const file of ['escape.wasm', 'escape.mjs']) {
-      const bytes = readFileSync(join(SITE, file));
-      t.diagnostic(`${file}: ${statSync(join(SITE, file)).size} bytes, ${gzipSync(bytes, { level: 9 }).length} gzip`);
+      const bytes = readFileSync(builtFile(file));
+      t.diagnostic(`${file}: ${statSync(builtFile(file)).size} bytes, ${gzipSync(bytes, { level: 9 }).length} gzip`);
     }
     await context.close();
   });

@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 site=$(realpath "${1:-$here/../../build-web}")
-[[ -f $site/escape.wasm ]] || { echo "web tests: no build in $site (run scripts/build-web.sh)" >&2; exit 1; }
+[[ -f $site/.build.json ]] || { echo "web tests: no build in $site (run scripts/build-web.sh)" >&2; exit 1; }
 "$here/../../scripts/install-deps.sh" web-test
 [[ -d $here/node_modules/playwright-core ]] || (cd "$here" && npm ci --no-audit --no-fund)
 cd "$here"

@@ -237,9 +237,11 @@ def chromium():
     raise SystemExit("contact sheets: Chromium is missing (scripts/install-deps.sh sheets)")
 
 
-def render(browser, page, png, width, height):
+def render(browser, page, png, width, height, transparent=False):
+    """Screenshots a page at the given size; `transparent` keeps what it leaves unpainted clear."""
+    clear = ["--default-background-color=00000000"] if transparent else []
     subprocess.run([browser, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                    "--force-device-scale-factor=1", "--virtual-time-budget=10000",
+                    *clear, "--force-device-scale-factor=1", "--virtual-time-budget=10000",
                     f"--window-size={width},{height}", f"--screenshot={png}", page.as_uri()],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not png.exists():
