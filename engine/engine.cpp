@@ -8,6 +8,8 @@
 #include <exception>
 #include <unordered_set>
 
+#include "engine/label_check.h"
+
 namespace engine {
 
 Engine::Engine(std::filesystem::path contentDir, const ClassCatalog& classes, Services services)
@@ -62,7 +64,9 @@ std::vector<std::string> Engine::checkScene(std::string_view name) {
   std::vector<std::string> faults;
   auto file = sceneFile(name, faults);
   if (!faults.empty()) return faults;
-  return loadSceneFile(file, loadContext()).faults;
+  LoadResult result = loadSceneFile(file, loadContext());
+  if (!result.scene) return result.faults;
+  return checkLabels(*result.scene, *services_.files, contentDir_);
 }
 
 std::vector<std::string> Engine::loadSceneNow(std::string_view name) {

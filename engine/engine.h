@@ -33,7 +33,8 @@ class Engine final : public platform::Host {
   // Scenes. Loading replaces the current scene at once (objects kept across loads stay); on any
   // fault the current scene stays and the faults are returned.
   std::vector<std::string> loadSceneNow(std::string_view name);
-  // Checks one scene file without touching the running scene.
+  // Checks one scene file without touching the running scene: its load faults, else its button
+  // labels (engine/label_check.h).
   std::vector<std::string> checkScene(std::string_view name);
   // The scenes of scenes/index.json; `faults`, when given, receives what is wrong with the index.
   std::vector<std::string> sceneNames(std::vector<std::string>* faults = nullptr);

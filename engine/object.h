@@ -116,6 +116,10 @@ class Object final : public platform::SceneObject {
   const std::vector<ButtonBinding>& bindings() const { return bindings_; }
   // The button's hit-test hooks: components on this object that may refuse a touch.
   bool acceptsTouch(float screenX, float screenY) const;
+  // What a screen reader says for the button: an id into the content's text tables
+  // (content/text/*.json), "" when the scene gives none.
+  const std::string& label() const { return label_; }
+  void setLabel(std::string label) { label_ = std::move(label); }
 
   std::vector<std::unique_ptr<platform::Component>>& components() { return components_; }
 
@@ -143,6 +147,7 @@ class Object final : public platform::SceneObject {
   const SoundAsset* loop_ = nullptr;
   bool hasButton_ = false;
   std::vector<ButtonBinding> bindings_;
+  std::string label_;
   std::vector<std::unique_ptr<platform::Component>> components_;
 };
 

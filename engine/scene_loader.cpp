@@ -174,8 +174,8 @@ class Builder {
 
   void readObjectProperties(const json& node, Object& object, const std::string& path) {
     static const std::set<std::string> kKeys = {
-        "name",  "position", "scale", "size",   "active",     "clip",    "touch",
-        "image", "sound",    "loop",  "button", "components", "children"};
+        "name",  "position", "scale", "size",   "active", "clip",       "touch",
+        "image", "sound",    "loop",  "button", "label",  "components", "children"};
     for (const auto& [key, value] : node.items())
       if (!kKeys.count(key)) fault(path, "unknown key '" + key + "'");
     if (auto v = node.find("position"); v != node.end()) {
@@ -214,6 +214,12 @@ class Builder {
         fault(path, "'loop' must name a sound of the scene, got " + v->dump());
     }
     if (node.contains("button")) object.addButton();
+    if (auto v = node.find("label"); v != node.end()) {
+      if (v->is_string() && !v->get<std::string>().empty())
+        object.setLabel(v->get<std::string>());
+      else
+        fault(path, "'label' must be a text id, got " + v->dump());
+    }
     // What catches touches by default: pictures and buttons, as a player expects; a group or a
     // sound holder does not. "touch" overrides either way (a see-through picture, a bare blocker).
     object.setCatchesTouches(object.imageElement() != nullptr || object.hasButton());

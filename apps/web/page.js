@@ -6,7 +6,11 @@
 //
 // Sections: the module · content · pictures and sounds · store · drawing · sound · input · ads ·
 // the frame loop · the test hook · start. The page's own settings live in settings.js, the
-// player's language and the page's words in language.js.
+// player's language and the page's words in language.js, keyboard and screen-reader play in
+// access.js.
+import {
+  Announcer, ButtonMirror, GROWN_TAP_PX, grownTarget, listenForKeys, loadTexts,
+} from './access.js';
 import createEscape from './escape.mjs';
 import { PageWords, chooseLanguage, languagesIn, variantLanguage } from './language.js';
 import {
@@ -14,6 +18,7 @@ import {
   fetchQuietly, keepForOffline, picturesByNeed, readBuild,
 } from './loading.js';
 import { OneTab } from './one_tab.js';
+import { WhereIAmButton, loadStages } from './hints.js';
 import { Settings } from './settings.js';
 import { SettingsPanel } from './settings_panel.js';
 
@@ -23,8 +28,6 @@ const SAVE_INTERVAL_MS = 1000;
 const MAX_FRAME_SECONDS = 0.1; // a frame after a stall or a hidden tab counts as this long
 const FIRST_FRAME_SECONDS = 1 / 60;
 const DRAW_FIELDS = 13; // engine::DrawCommand: picture, x, y, w, h, r, g, b, a, clip x, y, w, h
-const BACK_BUTTON = 'BackButton';
-const BACK_KEYS = new Set(['Escape', 'Backspace']);
 const PICTURE_FILE = /\.(svg|png|jpe?g|webp)$/i;
 const SOUND_FILE = /\.(ogg|wav|mp3|m4a)$/i;
 const SCENE_FILE = /^scenes\/.*\.json$/;
@@ -46,8 +49,14 @@ const page = {
   splash: document.getElementById('splash'),
   loading: document.getElementById('loading'),
   fatal: document.getElementById('fatal'),
+  fatalTitle: document.getElementById('fatal-title'),
+  fatalDetails: document.getElementById('fatal-details'),
+  fatalReload: document.getElementById('fatal-reload'),
   notice: document.getElementById('notice'),
+  noticeClose: document.getElementById('notice-close'),
 };
+page.fatalReload.addEventListener('click', () => window.location.reload());
+page.noticeClose.addEventListener('click', () => { page.notice.hidden = true; });
 
 // ---- The module ----
 
@@ -93,6 +102,7 @@ function bindModule(wasm) {
     get: call('web_get', 'string', ['string']),
     storeRead: call('web_store_read', 'number', ['string']),
     buttons: call('web_buttons', 'string'),
+    tapTarget: call('web_tap_target', 'string', ['number', 'number']),
   };
 }
 
@@ -311,6 +321,18 @@ class Assets {
   }
 }
 
+// The pictures that only mark tappable places, which the player may turn off.
+async function loadMarks(url) {
+  try {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    return new Set((await response.json()).pictures);
+  } catch (error) {
+    console.warn(`PICTURES: ${error.message}; the corner marks cannot be turned off`);
+    return new Set();
+  }
+}
+
 // ---- Store ----
 
 // The game's progress under one localStorage key. Writes go to the module's memory; the blob is
@@ -408,6 +430,18 @@ class Screen {
     this.sy = 1;
     this.drawnGeneration = null; // the engine's display generation on the canvas; null: none
     this.missing = new Set(); // pictures left out of the last paint because they were loading
+    this.hiddenMarks = null; // the corner marks' picture paths while the player has them off
+  }
+
+  // Leaves the corner marks of tappable places out of the paint (a set of picture paths), or
+  // paints them again (null); the whole screen is painted anew.
+  hideMarks(paths) {
+    this.hiddenMarks = paths;
+    this.drawnGeneration = null;
+  }
+
+  isHidden(picture) {
+    return this.hiddenMarks !== null && this.hiddenMarks.has(this.assets.pictures[picture]?.path);
   }
 
   // Sizes the canvas for the window; true when it had to change (which clears it).
@@ -554,6 +588,7 @@ class Screen {
     let clip = null; // the clip rectangle in force, as its offset in the list
     for (let at = 0; at < count * DRAW_FIELDS; at += DRAW_FIELDS) {
       if (!whole && !overlaps(paintedRect(numbers, at), within)) continue;
+      if (this.isHidden(pictures[at])) continue;
       if (clip === null || !sameClip(numbers, clip, at)) {
         if (clip !== null) ctx.restore();
         ctx.save();
@@ -688,9 +723,9 @@ function sameClip(n, a, b) {
 // ---- Sound ----
 
 // One-shot clips and the looping music through WebAudio. Browsers let an AudioContext run only
-// after a user gesture, so it is made (or resumed) on the first pointer press; until then the
-// page is silent.
-// Loops are the music and one-shots the effects, each through a gain at the page's volume for it.
+// after a user gesture, so it is made (or resumed) on the first press, by pointer or key; until
+// then the page is silent. Loops are the music and one-shots the effects, each through a gain at
+// the page's volume for it.
 class Sound {
   constructor(api, assets, settings) {
     this.api = api;
@@ -699,6 +734,7 @@ class Sound {
     this.context = null;
     this.gains = null; // {music, effects}, made with the context
     this.looping = new Map(); // sound-table index -> playing source
+    this.sounding = new Map(); // sound-table index -> the one-shot source last started
   }
 
   unlock() {
@@ -729,11 +765,26 @@ class Sound {
     return source;
   }
 
+  // A one-shot clip played again while it still sounds from an earlier frame starts over instead
+  // of sounding twice over itself (the title's tune under repeated taps); within one frame each
+  // play is heard, as the game asks.
+  playOnce(index, earlier) {
+    if (earlier.has(index)) {
+      earlier.get(index).stop();
+      earlier.delete(index);
+    }
+    const source = this.start(index, false);
+    if (!source) return;
+    this.sounding.set(index, source);
+    source.onended = () => { if (this.sounding.get(index) === source) this.sounding.delete(index); };
+  }
+
   // After each frame: the clips played during it, and the loops that should sound now.
   update() {
     const played = this.api.takeSounds();
     if (played > 0) {
-      for (const index of int32s(this.api, this.api.takenSounds(), played)) this.start(index, false);
+      const earlier = new Map(this.sounding);
+      for (const index of int32s(this.api, this.api.takenSounds(), played)) this.playOnce(index, earlier);
     }
     const wanted = int32s(this.api, this.api.loops(), this.api.loopCount());
     for (const [index, source] of this.looping) {
@@ -752,27 +803,56 @@ class Sound {
 
 // ---- Input ----
 
-function listenForInput(api, screen, sound, viewMark) {
-  // Pointer events cover mouse, pen and touch alike, so a press is one pointerdown and never a
-  // touch plus an emulated mouse click.
+// Pointer events cover mouse, pen and touch alike, so a press is one pointerdown and never a
+// touch plus an emulated mouse click. Keys are access.js's.
+// A tap that reaches no button but lies within a small button's place grown to the least tap
+// size presses that button at its middle; a tap that reaches nothing at all shows a ripple where
+// the finger was, so the player sees it taken.
+function listenForPointer(screen, tapAt, resolveTap, viewMark) {
   page.canvas.addEventListener('pointerdown', (event) => {
     if (event.pointerType === 'mouse' && event.button !== 0) return;
     event.preventDefault();
-    sound.unlock();
     const at = screen.fromClient(event.clientX, event.clientY);
-    if (screen.waitsForPictures()) viewMark.hold(at); // a view takes taps once it is drawn
-    else api.tap(at.x, at.y);
-  });
-  window.addEventListener('keydown', (event) => {
-    if (!BACK_KEYS.has(event.key) || event.repeat || !aTapWouldReachTheGame() ||
-        screen.waitsForPictures()) return;
-    event.preventDefault();
-    // The game's own back button decides: a refusal (hidden, blocked) just means no back now.
-    api.press(BACK_BUTTON);
+    if (screen.waitsForPictures()) {
+      viewMark.hold(at); // a view takes taps once it is drawn
+      return;
+    }
+    const target = resolveTap(at);
+    if (target.grown) {
+      tapAt(target.grown);
+      return;
+    }
+    if (!target.name) showRipple(event.clientX, event.clientY);
+    tapAt(at);
   });
 }
 
-// Keys go to the game only when a tap could: not while an ad screen, a panel or a notice covers it.
+// Where a tap at a reference point goes: {name} of the button it presses ("" for none) and, when
+// it goes there only through the button's grown place, {grown}, the button's middle.
+function tapResolver(api, screen, mirror) {
+  return (at) => {
+    const name = api.tapTarget(at.x, at.y);
+    if (name) return { name };
+    const least = (GROWN_TAP_PX * screen.width) / page.canvas.getBoundingClientRect().width;
+    const button = grownTarget(at, mirror.shown, least);
+    if (!button) return { name: '' };
+    const [x, y, w, h] = button.rect;
+    return { name: button.name, grown: { x: x + w / 2, y: y + h / 2 } };
+  };
+}
+
+function showRipple(clientX, clientY) {
+  const box = page.stage.getBoundingClientRect();
+  const ripple = document.createElement('div');
+  ripple.className = 'ripple';
+  ripple.style.left = `${clientX - box.left}px`;
+  ripple.style.top = `${clientY - box.top}px`;
+  ripple.addEventListener('animationend', () => ripple.remove());
+  page.stage.append(ripple);
+}
+
+// Keys go to the game only when a tap could: not while an ad screen, a panel or a notice covers
+// it (the mirrored buttons let the pointer through).
 function aTapWouldReachTheGame() {
   const r = page.canvas.getBoundingClientRect();
   return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === page.canvas;
@@ -780,9 +860,11 @@ function aTapWouldReachTheGame() {
 
 // ---- Ads ----
 
+// While an ad screen is up the game's buttons are out of reach and its own button has the focus.
 class AdScreens {
-  constructor(api) {
+  constructor(api, mirror) {
     this.api = api;
+    this.mirror = mirror;
     this.shown = '';
     page.interstitialClose.addEventListener('click', () => api.closeInterstitial());
     page.videoClose.addEventListener('click', () => api.closeVideo());
@@ -800,15 +882,25 @@ class AdScreens {
     page.videoClose.hidden = video !== 2;
     page.videoLeft.textContent = video === 2 ? words.say('page.reward_earned')
       : words.say('page.reward_in', { seconds: left });
+    this.mirror.blocked = this.up;
+    const close = [page.interstitialClose, page.videoClose].find((button) =>
+      !button.hidden && !button.parentElement.hidden);
+    close?.focus();
   }
+
+  get up() { return !page.interstitial.hidden || !page.video.hidden; }
 }
 
 // ---- The frame loop ----
 
+// A plain screen that says what went wrong and offers a reload; the details go to the console
+// and into a closed box beneath, for a report.
 function fail(what, error) {
-  page.fatal.textContent = `${what}\n\n${error}`;
+  page.fatalTitle.textContent = what;
+  page.fatalDetails.textContent = String(error);
   page.fatal.hidden = false;
   page.loading.hidden = true;
+  page.fatalReload.focus();
   console.error(`GAME: ${what}: ${error}`);
 }
 
@@ -837,7 +929,7 @@ class LanguageFollower {
 }
 
 function runFrames(api, parts) {
-  const { screen, sound, ads, store, stats, settingsPanel, language } = parts;
+  const { screen, sound, ads, store, stats, overlays, mirror, language } = parts;
   let last = null;
   let running = true;
   const frame = (now) => {
@@ -854,9 +946,10 @@ function runFrames(api, parts) {
       screen.draw();
       const held = parts.viewMark.set(screen.waitsForPictures());
       if (held) api.tap(held.x, held.y);
+      mirror.update(screen);
       sound.update();
       ads.update();
-      settingsPanel.update();
+      for (const overlay of overlays) overlay.update();
       store.tick(now);
     } catch (error) {
       fail(words.say('page.fatal.stopped'), error);
@@ -894,7 +987,27 @@ class FrameStats {
   }
 }
 
-function exposeForTests(api, screen, stats) {
+// How far, in CSS pixels, taps through the middle of each mirrored button reach it, across and
+// down, on the canvas: its tap target's size, its own place or its place grown to the least tap
+// size, less what a neighbour takes.
+function tapSizes(screen, mirror, resolveTap) {
+  const step = screen.width / page.canvas.getBoundingClientRect().width; // one CSS pixel
+  const onCanvas = ({ x, y }) => x >= 0 && x <= screen.width && y >= 0 && y <= screen.height;
+  const reach = (button, dx, dy) => {
+    const [x, y, w, h] = button.rect;
+    const at = (n) => ({ x: x + w / 2 + n * dx * step, y: y + h / 2 + n * dy * step });
+    let n = 0;
+    while (onCanvas(at(n + 1)) && resolveTap(at(n + 1)).name === button.name) ++n;
+    return n;
+  };
+  return mirror.shown.map((button) => ({
+    name: button.name,
+    width: 1 + reach(button, -1, 0) + reach(button, 1, 0),
+    height: 1 + reach(button, 0, -1) + reach(button, 0, 1),
+  }));
+}
+
+function exposeForTests(api, screen, stats, measure) {
   window.escapeDebug = Object.freeze({
     scene: () => api.sceneName(),
     get: (path) => api.get(path),
@@ -911,6 +1024,7 @@ function exposeForTests(api, screen, stats) {
     frameTimes: () => stats.times.slice(),
     toClient: (x, y) => screen.toClient(x, y),
     pixelsUnlikeWhole: () => screen.pixelsUnlikeWhole(),
+    tapSizes: measure,
   });
 }
 
@@ -957,18 +1071,34 @@ async function start() {
   const view = new Screen(api, assets);
   const sound = new Sound(api, assets, settings);
   const stats = new FrameStats();
-  exposeForTests(api, view, stats);
   screen.say('Loading the pictures');
   assets.screen = screen;
-  await Promise.all(assets.follow(true));
+  const [english, stages, marks] = await Promise.all([loadTexts(words.locate('text/en.json')),
+    loadStages(words.locate('design/hint_stages.json')), loadMarks(words.locate('game/marks.json')),
+    Promise.all(assets.follow(true))]);
   assets.screen = null;
   screen.done();
+  // A button's or a view's words in the player's language, else in English.
+  const textOf = (id) => words.table[id] || english[id] || '';
+  const tapAt = ({ x, y }) => {
+    sound.unlock();
+    api.tap(x, y);
+  };
+  const mirror = new ButtonMirror(api, textOf, tapAt);
+  const ads = new AdScreens(api, mirror);
+  const resolveTap = tapResolver(api, view, mirror);
+  exposeForTests(api, view, stats, () => tapSizes(view, mirror, resolveTap));
+  settings.onChange(() => view.hideMarks(settings.get('brackets') ? null : marks));
   const viewMark = new ViewLoadingMark();
-  listenForInput(api, view, sound, viewMark);
   const settingsPanel = new SettingsPanel(api, settings, () => view);
   const follower = new LanguageFollower(api, assets, view, settings);
-  const frames = runFrames(api, { assets, screen: view, sound, ads: new AdScreens(api), store, stats,
-                                  settingsPanel, language: follower, viewMark });
+  listenForPointer(view, tapAt, resolveTap, viewMark);
+  listenForKeys(mirror, () => !aTapWouldReachTheGame() || view.waitsForPictures());
+  // What the page adds over the game after each frame: its own buttons and what it says.
+  const overlays = [settingsPanel, new WhereIAmButton(api, stages, () => view),
+    new Announcer(api, textOf)];
+  const frames = runFrames(api, { assets, screen: view, sound, ads, store, stats, overlays, mirror,
+                                  language: follower, viewMark });
   tab.whenTaken(() => {
     store.handOver();
     frames.stop();

@@ -2,12 +2,14 @@
 // menu's empty middle and opens a panel of real form controls over the game, for the music and
 // sound-effect volumes and the corner marks. It is the page's own: the game's menu and its music
 // switch stay as they are.
+import { placeOver } from './access.js';
+
 // Reachable both exactly while the menu is open and nothing lies over it: the hint dialog and the
 // hint pages cover the hints button (and the open button would lie over their own buttons).
 const MENU_CLOSE = 'AAAAMenu_close';
 const MENU_HINTS = 'AAAAKouryaku_Check';
-const OPEN_BUTTON_AT = { x: 200, y: 690, w: 320, h: 130 }; // between the hints and close buttons
-const PERCENT = 100;
+const OPEN_BUTTON_AT = [200, 690, 320, 130]; // x, y, w, h: between the hints and close buttons
+const PERCENT = 100; // the controls run 0 to 100, the settings 0 to 1
 
 export class SettingsPanel {
   constructor(api, settings, stageSize) {
@@ -61,12 +63,4 @@ export class SettingsPanel {
     if (menuOpen) placeOver(this.openButton, OPEN_BUTTON_AT, this.stageSize());
     else if (this.isOpen) this.close();
   }
-}
-
-// Places an element of the stage over a rectangle in the scene's reference coordinates.
-export function placeOver(element, rect, size) {
-  element.style.left = `${(PERCENT * rect.x) / size.width}%`;
-  element.style.top = `${(PERCENT * rect.y) / size.height}%`;
-  element.style.width = `${(PERCENT * rect.w) / size.width}%`;
-  element.style.height = `${(PERCENT * rect.h) / size.height}%`;
 }

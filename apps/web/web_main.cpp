@@ -212,6 +212,15 @@ WEB_EXPORT const char* web_reach(const char* name) {
   return answerWith(running->engine->reach(name, x, y));
 }
 
+// The name of the button that runs a handler which a tap at the reference point would reach, or
+// "": the page grows small buttons' places to a least tap size around a tap that reaches none,
+// and shows a ripple where a tap reached nothing at all.
+WEB_EXPORT const char* web_tap_target(float x, float y) {
+  const auto hit = running->engine->hit(x, y);
+  const bool pressed = hit.receiver && !hit.receiver->bindings().empty();
+  return answerWith(pressed ? std::string(hit.receiver->name()) : "");
+}
+
 // Game time in seconds since the start: what delayed calls and the runner's `advance` count.
 WEB_EXPORT double web_time() { return running->engine->time(); }
 
@@ -229,18 +238,23 @@ WEB_EXPORT const char* web_get(const char* path) {
 
 WEB_EXPORT int web_store_read(const char* key) { return store.read(std::string_view(key)); }
 
-// The buttons on screen as JSON: name, visible rectangle in reference coordinates and the
-// handlers the scene binds, in painting order.
+// The buttons on screen as JSON, in painting order: name, visible rectangle in reference
+// coordinates, the handlers the scene binds, the label's text id ("" for none) and whether a tap
+// at the rectangle's centre reaches the button (what the runner's `buttons` lists). The page
+// mirrors the reachable ones for the keyboard and screen readers.
 WEB_EXPORT const char* web_buttons() {
+  engine::Engine& engine = *running->engine;
   nlohmann::json list = nlohmann::json::array();
-  for (engine::Object* button : running->engine->buttons()) {
-    const engine::Rect r = running->engine->visibleRect(*button);
+  for (engine::Object* button : engine.buttons()) {
+    const engine::Rect r = engine.visibleRect(*button);
     if (!button->isShown() || r.empty()) continue;
     nlohmann::json handlers = nlohmann::json::array();
     for (const auto& binding : button->bindings()) handlers.push_back(binding.label);
     list.push_back({{"name", std::string(button->name())},
                     {"rect", {r.x, r.y, r.w, r.h}},
-                    {"handlers", handlers}});
+                    {"handlers", handlers},
+                    {"label", button->label()},
+                    {"reaches", engine.hit(r.x + r.w / 2, r.y + r.h / 2).receiver == button}});
   }
   return answerWith(list.dump());
 }

@@ -45,10 +45,13 @@ def main():
             room.add_title(title)
         room.add(game, board, layout)
     board.fit_to_art()
+    for scene in (title, game):
+        label_buttons(scene)
 
     files = {}  # every drawing written, by either scene -> its file
     title.write(SCENE_FILES["TitleScene"], files)
     game.write(SCENE_FILES["GameScene"], files)
+    write_corner_marks(game)
     index_file = CONTENT / "scenes" / "index.json"
     index = json.loads(index_file.read_text(encoding="utf-8"))
     index["start"] = START_SCENE
@@ -56,6 +59,30 @@ def main():
     write_if_changed(index_file, json.dumps(index, indent=2) + "\n")
     art.save_glyphs()
     report_sizes(title, game)
+
+
+def write_corner_marks(scene):
+    """Lists the pictures that only mark tappable places in content/<folder>/marks.json; the web
+    page leaves them out while the player has turned the corner marks off."""
+    marks = sorted({path for name, path in scene.pictures.items() if art.is_corner_mark(name)})
+    about = ("The pictures that only mark tappable places (corner marks), made by "
+             "content/tools/build_scenes.py; the web page leaves them out when the player turns "
+             "the marks off.")
+    write_if_changed(CONTENT / scene.folder / "marks.json",
+                     json.dumps({"about": about, "pictures": marks}, indent=1) + "\n")
+
+
+def label_buttons(scene):
+    """Gives every button that runs a handler the words a screen reader says for it: the text
+    'label.<button name>' of the text tables. A button without that text in English stops the
+    build; another language may lack it (the page then says it in English)."""
+    for node in scene.nodes():
+        if not node.get("button"):
+            continue
+        node["label"] = label = f"label.{node['name']}"
+        if not art.text.TEXTS["en"].get(label):
+            raise SystemExit(f"build_scenes: content/text/en.json has no text '{label}' for the "
+                             f"button {node['name']} of {scene.name}")
 
 
 def report_sizes(title, game):

@@ -22,10 +22,11 @@ import game_tables
 from scenekit import CONTENT, PARK, SLOT_H, SLOT_W, obj
 
 
-# The bar: slots 70 units square at the frame positions, scaled 1.5 so that a slot is 105
-# screen units (47 points on a 320-point-wide phone, 55 on a 375-point one).
+# The bar: slots 70 units square at the frame positions, scaled 1.45 so that a slot is 101.5
+# screen units (45 points on a 320-point-wide phone, 53 on a 375-point one) and the bar leaves
+# the menu button and the magnifier beside it 44 points each on the smallest phone.
 BAR_AT = (0, -70)
-BAR_SCALE = 1.5
+BAR_SCALE = 1.45
 SLOT_SIZE = 70
 FRAME_SIZE = 76
 MAGNIFIER_AT = (210, -301.5)  # right of the bar, spanning both rows

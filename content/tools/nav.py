@@ -137,8 +137,8 @@ def add_move_manager_objects(scene, board, layout):
     hidden("KouryakuCheck_Go", "OverlayLayer", (600, 400))
     scene.add(obj("Kouryaku_Go", size=(600, 500), image=pages[0], active=False), "OverlayLayer")
     for name, x in (("KouryakuPageButton1_Go", -200), ("KouryakuPageButton2_Go", 200)):
-        scene.add(obj(name, position=(x, -300), size=(180, 80),
-                      image=scene.art(f"game_{name}", 180, 80)), "Kouryaku_Go")
+        scene.add(obj(name, position=(x, -300), size=(180, 100),
+                      image=scene.art(f"game_{name}", 180, 100)), "Kouryaku_Go")
 
     # Sequence pictures in their views.
     def in_view(name, entries):

@@ -108,6 +108,9 @@ class Scene:
     def node(self, name):
         return self._by_name[name]
 
+    def nodes(self):
+        return self._by_name.values()
+
     def has(self, name):
         return name in self._by_name
 

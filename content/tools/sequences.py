@@ -26,7 +26,7 @@ BANNER_UNIT = "unit-banner-placeholder"
 INTERSTITIAL_UNIT = "unit-interstitial-placeholder"
 REWARD_UNIT = "unit-rewarded-placeholder"
 
-MENU_BUTTON_AT, MENU_BUTTON_SIZE = (-318, -560), (76, 150)
+MENU_BUTTON_AT, MENU_BUTTON_SIZE = (-312, -560), (96, 150)  # the screen's left edge to the bar
 MENU_SIZE = (600, 700)
 CORNER_SIZE = (110, 110)  # the invisible counting corners of the menu panel
 CLEAR_OUT_SECONDS = 4.0  # the screen is black before the clear title comes at 4.5 s
@@ -155,7 +155,10 @@ def add_hints(scene):
     for name, handler in (("KouryakuPageButton1_Go", "AAAAKouryakuPage1"),
                           ("KouryakuPageButton2_Go", "AAAAKouryakuPage2")):
         scene.node(name)["button"] = [f"MoveManager.{handler}"]
-    scene.add(button(scene, "AAAAKouryaku_Close", ["MoveManager.AAAAKouryaku_Close"], (160, 80),
+    # The window's foot, under its three buttons, keeps taps off the menu lying beneath.
+    scene.add(obj("KouryakuFoot", position=(0, -300), size=(600, 120), touch=True), window)
+    scene.node("Kouryaku_Go")["children"].insert(0, scene.node("Kouryaku_Go")["children"].pop())
+    scene.add(button(scene, "AAAAKouryaku_Close", ["MoveManager.AAAAKouryaku_Close"], (170, 100),
                      position=(0, -300)), window)
 
 

@@ -9,7 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 site=$(realpath "${1:-$here/../../build-web}")
 [[ -f $site/.build.json ]] || { echo "web tests: no build in $site (run scripts/build-web.sh)" >&2; exit 1; }
 "$here/../../scripts/install-deps.sh" web-test
-[[ -d $here/node_modules/playwright-core ]] || (cd "$here" && npm ci --no-audit --no-fund)
+[[ -d $here/node_modules/playwright-core && -d $here/node_modules/axe-core &&
+   -d $here/node_modules/lighthouse ]] ||
+  (cd "$here" && npm ci --no-audit --no-fund)
 cd "$here"
 # One file at a time, in one node process each: the files share the served site, and Debian's
 # Node 18 has no --test-concurrency.

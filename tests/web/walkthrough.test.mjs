@@ -41,7 +41,7 @@ async function switchToJapanese(page) {
   const kept = await page.evaluate(() =>
     JSON.parse(localStorage.getItem('new-year-house-escape.settings')).language);
   assert.equal(kept, 'ja');
-  assert.equal(await page.locator('#screen').getAttribute('aria-label'), 'お正月の家からの脱出');
+  assert.equal(await page.locator('#buttons').getAttribute('aria-label'), 'お正月の家からの脱出');
 }
 
 test('the walkthrough plays from New game to the end screen and back to the title, switching ' +

@@ -106,6 +106,13 @@ def _hotspot(w, h):
     return doc.svg()
 
 
+def is_corner_mark(picture):
+    """Whether a picture of the game is only the corner marks of a tappable place (_hotspot),
+    which the player may turn off."""
+    match = re.fullmatch(r"game_btn_(\w+)", picture)
+    return bool(match) and match[1] not in UI_BUTTONS
+
+
 def _game_button(name, w, h):
     if name == "LanguageButton":
         return ui.language_switch(w, h)

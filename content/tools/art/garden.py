@@ -89,7 +89,7 @@ def NIWAMIGI(v):
     # The lock box on the gate.
     d.rect(310, 240, 80, 70, P.IRON, rx=6, **K.ink(3))
     d.circle(350, 275, 12, P.BRASS, **K.ink(2))
-    v.spot("AAALastup", 300, 230, 100, 90)
+    v.spot("AAALastup", 300, 225, 100, 100)
 
     def box_open(doc):
         doc.rect(310, 240, 80, 70, P.DEEP, rx=6, **K.ink(3))
@@ -394,7 +394,7 @@ def GETA(v):
     d.circle(360, 170, 6, P.BRASS)
     d.rect(290, 268, 120, 16, P.WOOD_PALE, **K.ink(2.5))
     d.ellipse(350, 266, 30, 8, "none", stroke=P.LACQUER, stroke_width=4)
-    v.spot("ASakazuki_ari", 280, 236, 140, 60)
+    v.spot("ASakazuki_ari", 280, 240, 140, 100)
     # The stepping stone and the geta, soles up.
     K.stone(d, 350, 470, 290, 90, P.STONE_LIGHT)
     for gx, dots in ((220, 6), (480, 4)):
@@ -413,7 +413,7 @@ def GETA(v):
         doc.path("M450 90l40 20v150l-40-10Z", P.WOOD_LIGHT, **K.ink(2.5))
         K.red_sake_cup(doc, 350, 260, 30)
     v.overlay("Tama8_Go", (206, 86, 288, 200), shrine_open)
-    v.spot("Push_Item14Get", 290, 150, 120, 90)
+    v.spot("Push_Item14Get", 290, 145, 120, 95)
     v.overlay("Item14_Ari", (290, 150, 120, 90), lambda doc: K.letter(doc, 350, 200, .8))
 
 
@@ -503,7 +503,7 @@ def IDO(v):
     d = v.doc
     garden(d, 250)
     K.well(d, 300, 520, 1.5)
-    v.spot("AAIdobaru", 170, 290, 260, 80)
+    v.spot("AAIdobaru", 170, 280, 260, 100)
     v.spot("AAIdoup", 150, 100, 300, 180)
     K.basin(d, 580, 560, 1.1)
     K.pine(d, 660, 300, .8)
@@ -574,9 +574,9 @@ def IDOUP(v):
         doc.ellipse(520, 236, 40, 20, "#0c1116", stroke=P.STONE_DARK, stroke_width=2)
         doc.path("M600 150Q560 200 560 250", "none", stroke="#b59a66", stroke_width=6)
     v.overlay("Tama4_Go", WELL_MOUTH, mouth_open)
-    v.spot("AAAIdosoko", 270, 200, 170, 80)
-    v.spot("AAAIdosokoopen", 470, 200, 100, 70)
-    v.spot("AKumi_ari", 560, 150, 80, 130)
+    v.spot("AAAIdosoko", 270, 190, 170, 100)
+    v.spot("AAAIdosokoopen", 465, 185, 100, 100)
+    v.spot("AKumi_ari", 575, 150, 100, 130)
 
     v.overlay("Tama7_Go", NEAR_BASIN, lambda doc: near_basin(doc, filled=True))
 
@@ -649,7 +649,7 @@ def DEKO(v):
     v.spot("ATabe_ari", 60, 220, 580, 160)
     d.circle(470, 300, 30, P.IRON_LIGHT, **K.ink(3))
     d.circle(470, 300, 12, P.IRON)
-    v.spot("AKugi_ari", 420, 250, 100, 100)
+    v.spot("AKugi_ari", 405, 250, 125, 100)
     K.label(d, T.say("caption.big_nail"), 350, 550, 30)
 
     def nail_gone(doc):

@@ -70,7 +70,7 @@ def MAE(v):
     d.rect(434, 220, 32, 60, P.BRASS, rx=8, **K.ink(2.5))
     d.circle(450, 240, 7, P.INK)
     d.path("M446 244h8l3 22h-14Z", P.INK)
-    v.spot("AKey_ari", 410, 200, 80, 100)
+    v.spot("AKey_ari", 400, 195, 100, 110)
     v.spot("AANiwa", 240, 60, 170, 300)
     # Brazier corner on the left: the hibachi and the tool chest by the wall.
     K.chest(d, 20, 250, 150, 110)
@@ -667,7 +667,7 @@ def HUSUMA(v):
     d.rect(*plate, P.IRON_LIGHT, rx=4, **K.ink(2.5))
     d.circle(346, 268, 6, P.IRON, **K.ink(1.5))
     d.circle(346, 322, 6, P.IRON, **K.ink(1.5))
-    v.spot("AHusumanezi", 300, 220, 90, 150)
+    v.spot("AHusumanezi", 295, 220, 100, 150)
 
     def plate_gone(doc):
         doc.rect(326, 250, 40, 90, "#efe2c2")
@@ -790,7 +790,7 @@ def side_room(d, v, left):
     K.shoji(d, 120, 30, 460, 300, 6, 4, glow=True)
     edge_x = 620 if left else 0
     K.fusuma(d, edge_x, 20, 80, 380, "waves" if left else "pine", "left")
-    v.spot("AHusumaSime", edge_x, 30, 80, 360)
+    v.spot("AHusumaSime", 600 if left else 0, 30, 100, 360)
 
 
 def HUSUMAROPEN(v):
@@ -820,7 +820,7 @@ def ZABUTON(v):
     K.vignette(d)
 
 
-LAMPS = [(160 + c * 127, 90 if r == 0 else 470) for r in range(2) for c in range(4)]
+LAMPS = [(160 + c * 127, 90 if r == 0 else 455) for r in range(2) for c in range(4)]
 
 
 def lamp(d, cx, cy, number, lit=False):
@@ -845,7 +845,7 @@ def KAGAMIPASS(v):
         v.spot(f"APush_Tentou2_{k + 1}", cx - 44, cy - 44, 88, 88)
     K.sign(d, 190, 180, 320, "鏡餅に橙を", T.say("sign.mirror_stand"), 28, 34)
     d.rect(290, 550, 120, 30, P.BRASS, rx=10, **K.ink(3))
-    v.spot("AButton_Pass_Open4", 270, 530, 160, 70)
+    v.spot("AButton_Pass_Open4", 270, 503, 160, 97)
     T.draw(d, T.say("word.drawer"), 460, 575, 26, P.GOLD_LIGHT, "serif")
 
 

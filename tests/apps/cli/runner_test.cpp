@@ -223,6 +223,54 @@ TEST(RunnerCheck, ReportsEveryFaultOfEverySceneAndExitsOne) {
   EXPECT_NE(out.find("checked 2 scenes: 2 faults"), std::string::npos) << out;
 }
 
+// Every button that runs a handler needs a label whose text is in every language table; a
+// button without handlers (a blocker) needs none.
+TEST(RunnerCheck, FaultsAButtonWithoutWordsForAScreenReader) {
+  struct Case {
+    const char* what;
+    const char* bell;   // the Bell object's keys after its name
+    const char* en;     // content/text/en.json, nullptr for none
+    const char* ja;     // content/text/ja.json, nullptr for none
+    const char* fault;  // "" for none
+  };
+  const char* const kHandler = R"("button": ["Demo.PushBell"])";
+  for (const Case& c : {
+           Case{"labelled", R"("button": ["Demo.PushBell"], "label": "label.bell")",
+                R"({"label.bell": "the bell"})", nullptr, ""},
+           Case{"a blocker", R"("button": [])", nullptr, nullptr, ""},
+           Case{"no label", kHandler, R"({})", nullptr, "/Bell: button has no label"},
+           Case{"an unknown id", R"("button": ["Demo.PushBell"], "label": "label.bel")",
+                R"({"label.bell": "the bell"})", nullptr, "/Bell: label 'label.bel' is not in "},
+           Case{"an empty text", R"("button": ["Demo.PushBell"], "label": "label.bell")",
+                R"({"label.bell": ""})", nullptr, "/Bell: label 'label.bell' is empty in "},
+           Case{"missing in one language", R"("button": ["Demo.PushBell"], "label": "label.bell")",
+                R"({"label.bell": "the bell"})", R"({"label.other": "x"})", "ja.json"},
+           Case{"no text table", R"("button": ["Demo.PushBell"], "label": "label.bell")", nullptr,
+                nullptr, "en.json: missing; button labels name its texts"},
+           Case{"a table that is no object",
+                R"("button": ["Demo.PushBell"], "label": "label.bell")", R"(["the bell"])", nullptr,
+                "en.json: must hold a JSON object of texts"},
+       }) {
+    testing_support::TempContent content;
+    content.scene("Labels", std::string(R"({"scene": "Labels", "objects": [
+        {"name": "Demo", "components": [{"class": "DemoBoard"}]},
+        {"name": "Bell", "size": [10, 10], )") +
+                                c.bell + "}]}");
+    if (c.en) content.write("text/en.json", c.en);
+    if (c.ja) content.write("text/ja.json", c.ja);
+    auto [out, status] = runBinary("check --content " + content.dir().string(), "");
+    const bool faulty = *c.fault != '\0';
+    EXPECT_EQ(status, faulty ? 1 : 0) << c.what << ": " << out;
+    if (faulty) {
+      EXPECT_NE(out.find(c.fault), std::string::npos) << c.what << ": " << out;
+    }
+  }
+  testing_support::TempContent content;
+  content.scene("Bad", R"({"scene": "Bad", "objects": [{"name": "A", "label": 3}]})");
+  auto [out, status] = runBinary("check --content " + content.dir().string(), "");
+  EXPECT_NE(out.find("Bad.json: /A: 'label' must be a text id, got 3"), std::string::npos) << out;
+}
+
 TEST(RunnerCheck, TheShippedContentHasNoFault) {
   auto [out, status] = runBinary("check --content " ESCAPE_SOURCE_DIR "/content", "");
   EXPECT_EQ(status, 0) << out;
