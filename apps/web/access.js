@@ -148,7 +148,7 @@ export class ButtonMirror {
       element.dataset.name = button.name;
       element.addEventListener('click', () => {
         const shown = this.shown.find((b) => b.name === button.name);
-        if (shown) this.tapAt(centreOf(shown));
+        if (shown) this.press(shown);
       });
       this.elements.set(button.name, element);
     }
@@ -163,6 +163,9 @@ export class ButtonMirror {
   }
 
   reachable(name) { return this.shown.find((b) => b.name === name) ?? null; }
+
+  // A tap at the middle of a shown button.
+  press(button) { this.tapAt(centreOf(button)); }
 
   // While an ad screen is up: the mirror and the page's buttons over the game are out of reach.
   set blocked(blocked) { this.layer.parentElement.inert = blocked; }
@@ -236,7 +239,7 @@ export function listenForKeys(mirror, blocked) {
       event.preventDefault();
       if (event.repeat) return;
       const close = CLOSE_BUTTONS.map((name) => mirror.reachable(name)).find(Boolean);
-      close?.element.click();
+      if (close) mirror.press(close);
       return;
     }
     const direction = DIRECTIONS[event.key];

@@ -137,7 +137,7 @@ def add_menu(scene):
     scene.add(obj("HintsUnlocked", position=(0, -120), size=(240, 60), image=notice,
                   active=False, touch=False), menu)
     # The 日本語 / English switch turns every word of the game to the other language at once.
-    language = button(scene, "LanguageButton", ["LanguageButton.PushLanguage"], (420, 80),
+    language = button(scene, "LanguageButton", ["LanguageButton.PushLanguage"], (420, 100),
                       position=(0, 0))
     language["components"] = [{"class": "LanguageSwitch", "fields": {"first": "en",
                                                                       "second": "ja"}}]

@@ -41,6 +41,8 @@ const SCREENS = {
   'close-up': ['AAKaruta', 'AAKaruta1'],
 };
 async function goTo(page, screen) {
+  // The hint button opens the hints at once only after the simulated ad failed to load.
+  if (screen === 'hints') await waitForValue(page, 'AdmobReward.LoadMiss', '1');
   for (const name of SCREENS[screen]) {
     await untilMirrored(page, name);
     await tap(page, name);

@@ -1,5 +1,5 @@
 // The player's language on the page: the choice on a first visit from the browser's languages,
-// the choice kept for later visits, the page's words, <html lang> and the canvas's accessible name
+// the choice kept for later visits, the page's words, <html lang> and the accessible name of the game's buttons
 // in that language, the title's first pictures in that language only, and the menu's switch
 // taking effect at once and being kept.
 import assert from 'node:assert/strict';
@@ -49,8 +49,8 @@ async function pageLanguage(page) {
     game: escapeDebug.language(),
     html: document.documentElement.lang,
     title: document.title,
-    canvas: document.getElementById('screen').getAttribute('aria-label'),
-    notice: document.getElementById('notice').textContent,
+    canvas: document.getElementById('buttons').getAttribute('aria-label'), // the game's buttons
+    notice: document.querySelector('#notice p').textContent,
     kept: JSON.parse(localStorage.getItem('new-year-house-escape.settings') ?? '{}').language,
   }));
 }

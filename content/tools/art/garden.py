@@ -649,7 +649,7 @@ def DEKO(v):
     v.spot("ATabe_ari", 60, 220, 580, 160)
     d.circle(470, 300, 30, P.IRON_LIGHT, **K.ink(3))
     d.circle(470, 300, 12, P.IRON)
-    v.spot("AKugi_ari", 405, 250, 125, 100)
+    v.spot("AKugi_ari", 390, 245, 150, 110)
     K.label(d, T.say("caption.big_nail"), 350, 550, 30)
 
     def nail_gone(doc):

@@ -820,7 +820,7 @@ def ZABUTON(v):
     K.vignette(d)
 
 
-LAMPS = [(160 + c * 127, 90 if r == 0 else 455) for r in range(2) for c in range(4)]
+LAMPS = [(160 + c * 127, 90 if r == 0 else 450) for r in range(2) for c in range(4)]
 
 
 def lamp(d, cx, cy, number, lit=False):

@@ -223,8 +223,8 @@ TEST(RunnerCheck, ReportsEveryFaultOfEverySceneAndExitsOne) {
   EXPECT_NE(out.find("checked 2 scenes: 2 faults"), std::string::npos) << out;
 }
 
-// Every button that runs a handler needs a label whose text is in every language table; a
-// button without handlers (a blocker) needs none.
+// Every button that runs a handler needs a label whose text is in the first language table (a
+// second may leave it out); a button without handlers (a blocker) needs none.
 TEST(RunnerCheck, FaultsAButtonWithoutWordsForAScreenReader) {
   struct Case {
     const char* what;
@@ -243,8 +243,12 @@ TEST(RunnerCheck, FaultsAButtonWithoutWordsForAScreenReader) {
                 R"({"label.bell": "the bell"})", nullptr, "/Bell: label 'label.bel' is not in "},
            Case{"an empty text", R"("button": ["Demo.PushBell"], "label": "label.bell")",
                 R"({"label.bell": ""})", nullptr, "/Bell: label 'label.bell' is empty in "},
-           Case{"missing in one language", R"("button": ["Demo.PushBell"], "label": "label.bell")",
-                R"({"label.bell": "the bell"})", R"({"label.other": "x"})", "ja.json"},
+           Case{"left out by a second language",
+                R"("button": ["Demo.PushBell"], "label": "label.bell")",
+                R"({"label.bell": "the bell"})", R"({"label.bell": ""})", ""},
+           Case{"in a second language only",
+                R"("button": ["Demo.PushBell"], "label": "label.bell")", R"({"label.other": "x"})",
+                R"({"label.bell": "鐘"})", "/Bell: label 'label.bell' is not in "},
            Case{"no text table", R"("button": ["Demo.PushBell"], "label": "label.bell")", nullptr,
                 nullptr, "en.json: missing; button labels name its texts"},
            Case{"a table that is no object",
