@@ -8,7 +8,7 @@ import { placeOver } from './access.js';
 // hint pages cover the hints button (and the open button would lie over their own buttons).
 const MENU_CLOSE = 'AAAAMenu_close';
 const MENU_HINTS = 'AAAAKouryaku_Check';
-const OPEN_BUTTON_AT = [200, 690, 320, 130]; // x, y, w, h: between the hints and close buttons
+const OPEN_BUTTON_AT = [200, 702, 320, 120]; // x, y, w, h: under the language switch
 const PERCENT = 100; // the controls run 0 to 100, the settings 0 to 1
 
 export class SettingsPanel {

@@ -113,15 +113,15 @@ def add_menu(scene):
     corner_x, corner_y = half_w - CORNER_SIZE[0] / 2, half_h - CORNER_SIZE[1] / 2
     # From the top: the music switch, the hints, the language switch; the page's own settings
     # button may take the space below them, above the close button.
-    switch = scene.add(button(scene, "AAAABGM_ONOFF", ["MoveManager.AAAABGM_ONOFF"], (420, 90),
-                              position=(0, 195)), menu)
+    switch = scene.add(button(scene, "AAAABGM_ONOFF", ["MoveManager.AAAABGM_ONOFF"], (420, 100),
+                              position=(0, 200)), menu)
     # The indicators lie on the switch and let its taps through (IgnoreTouch).
     for name, active in (("BGMON_Go", True), ("BGMOFF_Go", False)):
         indicator = move_node(scene, name, switch, (90, 0))
         indicator.update({"size": [200, 80], "active": active, "button": []})
         indicator["components"] = [{"class": "IgnoreTouch", "fields": {}}]
     for node in (
-            button(scene, "AAAAKouryaku_Check", ["MoveManager.AAAAKouryaku_Check"], (420, 90),
+            button(scene, "AAAAKouryaku_Check", ["MoveManager.AAAAKouryaku_Check"], (420, 100),
                    position=(0, 95)),
             button(scene, "AAAAMenu_close", ["MoveManager.AAAAMenu_close"], (240, 90),
                    position=(0, -250)),
@@ -138,7 +138,7 @@ def add_menu(scene):
                   active=False, touch=False), menu)
     # The 日本語 / English switch turns every word of the game to the other language at once.
     language = button(scene, "LanguageButton", ["LanguageButton.PushLanguage"], (420, 100),
-                      position=(0, 0))
+                      position=(0, -10))
     language["components"] = [{"class": "LanguageSwitch", "fields": {"first": "en",
                                                                       "second": "ja"}}]
     scene.add(language, menu)
