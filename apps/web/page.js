@@ -866,7 +866,12 @@ class AdScreens {
     this.api = api;
     this.mirror = mirror;
     this.shown = '';
-    page.interstitialClose.addEventListener('click', () => api.closeInterstitial());
+    // The closed ad leaves the screen at once, so that a key pressed right after reaches the game.
+    page.interstitialClose.addEventListener('click', () => {
+      api.closeInterstitial();
+      page.interstitial.hidden = true;
+      mirror.blocked = false;
+    });
     page.videoClose.addEventListener('click', () => api.closeVideo());
   }
 
