@@ -26,8 +26,9 @@ const BUILD_MARK = '/* this build */ null';
 const BOOT_MARK = '<script id="build" type="application/json">{}</script>';
 const PRELOAD_MARK = '<!-- first frame preloads -->';
 const PICTURE = /\.(svg|png|jpe?g|webp)$/i;
-// Content the page never asks for: the generators, the design notes, the folder's readme.
-const NOT_SHIPPED = [/^tools\//, /^design\//, /(^|\/)README\.md$/];
+// Content the page never asks for: the generators, the design notes (all but the hint stages the
+// hint window's "For where I am" reads), the folder's readme.
+const NOT_SHIPPED = [/^tools\//, /^design\/(?!hint_stages\.json$)/, /(^|\/)README\.md$/];
 
 // ---- Names and hashes ----
 
