@@ -95,7 +95,10 @@ function laterExpectations(lines) {
 
 // Plays the whole walkthrough on a page showing the title; fails naming the step that went wrong.
 // `beforeLine` runs before each line of the script, for a test that does more on the way.
-export async function playWalkthrough(page, beforeLine = async () => {}) {
+// `how` may give the play's own press and close of the interstitial (the keyboard play's).
+export async function playWalkthrough(page, beforeLine = async () => {}, how = {}) {
+  const pressing = how.press ?? press;
+  const closing = how.closeInterstitial ?? closeInterstitial;
   let step = 'the start';
   let expected = null;
   try {
@@ -112,10 +115,10 @@ export async function playWalkthrough(page, beforeLine = async () => {}) {
       const [verb, argument] = line.split(/ (.*)/s);
       if (verb === 'frames') await waitForFrames(page, Number(argument));
       else if (verb === 'advance') await advance(page, Number(argument));
-      else if (verb === 'press') await press(page, argument);
+      else if (verb === 'press') await pressing(page, argument);
       else if (verb === 'get' || verb === 'scene') {
         await expectAnswer(page, line, expected, later.get(index));
-        if (line === 'scene' && expected === 'GameScene') await closeInterstitial(page);
+        if (line === 'scene' && expected === 'GameScene') await closing(page);
       } else assert.fail(`the script has a command the page cannot play: ${line}`);
       expected = null;
     }
