@@ -947,7 +947,6 @@ function runFrames(api, parts) {
       stats.record(performance.now() - started);
       parts.assets.follow();
       language.update();
-      screen.fit();
       screen.draw();
       const held = parts.viewMark.set(screen.waitsForPictures());
       if (held) api.tap(held.x, held.y);
