@@ -77,13 +77,14 @@ class TextTables(unittest.TestCase):
     def test_japanese_breaks_lines_where_japanese_allows(self):
         # A line never starts on closing punctuation or a small kana, never ends on an opening
         # bracket, and keeps within its width.
-        words = "庭の祠でおみくじ箱を振り、五本の順を覚える（大吉・大吉・小吉）。ちょっと待って"
+        # Only characters the committed glyph file holds, so the test needs no font tools.
+        words = "庭の祠でおみくじ箱を振り、五本の順を覚える（大吉・大吉・小吉）。きっとちゃんと待って"
         with text.speaking("ja"):
             for width in range(90, 400, 7):
                 lines = text.wrap(words, width, 20, "serif")
                 self.assertEqual("".join(lines), words)
                 for line in lines:
-                    self.assertNotIn(line[0], "、。・）ょっ", (width, lines))
+                    self.assertNotIn(line[0], "、。・）ゃっ", (width, lines))
                     self.assertNotEqual(line[-1], "（", (width, lines))
                     if len(line) > 2:
                         self.assertLessEqual(text.measure(line, 20, "serif"), width)
