@@ -115,8 +115,10 @@ describe('the published site', () => {
       const unpack = twin.endsWith('.br') ? brotliDecompressSync : gunzipSync;
       assert.ok(unpack(readFileSync(join(SITE, twin))).equals(original), `${twin} does not hold its file`);
     }
-    assert.ok(!files.some((path) => path.startsWith('content/tools/') || path.startsWith('content/design/')),
-              'the generators or the design notes were published');
+    // Of the design, only the table of hint stages the hint window reads is the page's to have.
+    const notForThePage = (path) => path.startsWith('content/tools/') ||
+      (path.startsWith('content/design/') && !path.startsWith('content/design/hint_stages.'));
+    assert.ok(!files.some(notForThePage), 'the generators or the design notes were published');
   });
 
   test('the server sends the twin the browser takes, with the type and caching of its kind',
